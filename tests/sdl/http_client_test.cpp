@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/http_client.hpp"
+#include "support/local_http_server.hpp"
+
+using namespace rudoz;
+using rudoz::test::LocalHttpServer;
+
+namespace {
+// Polls like the main loop does, a frame at a time, until `count` answers came.
+// Returns the longest time one poll() took, to show it never blocks.
+std::chrono::milliseconds pump(HttpClient& client, const int& answers, int count, int max_seconds = 10) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(max_seconds);
+    std::chrono::nanoseconds worst{0};
+    while (answers < count && std::chrono::steady_clock::now() < end) {
+        auto t0 = std::chrono::steady_clock::now();
+        client.poll();
+        worst = std::max(worst, std::chrono::steady_clock::now() - t0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(worst);
+}
+}  // namespace
+
+TEST(HttpClient, GetPostTimeoutAndRefusedAreEachAnsweredOnce) {
+    LocalHttpServer server;
+    server.set_reply("/team", {200, R"({"Art": ["the Rudoz team"]})"});
+    server.set_reply("/report", {201, "{}"});
+    server.set_reply("/slow", {200, "", true});
+    auto client = make_curl_http_client();
+
+    int answers = 0;
+    HttpResponse got_get, got_post, got_slow, got_refused;
+    int get_calls = 0, post_calls = 0, slow_calls = 0, refused_calls = 0;
+    client->send({HttpRequest::Method::Get, server.url("/team"), {}, "", 2, 5}, [&](const HttpResponse& r) {
+        got_get = r, ++get_calls, ++answers;
+    });
+    client->send({HttpRequest::Method::Post, server.url("/report"), {"Content-Type: application/json"},
+                  R"({"seed":1})", 2, 5},
+                 [&](const HttpResponse& r) { got_post = r, ++post_calls, ++answers; });
+    client->send({HttpRequest::Method::Get, server.url("/slow"), {}, "", 2, 1}, [&](const HttpResponse& r) {
+        got_slow = r, ++slow_calls, ++answers;
+    });
+    client->send({HttpRequest::Method::Get, "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/",
+                  {}, "", 2, 5},
+                 [&](const HttpResponse& r) { got_refused = r, ++refused_calls, ++answers; });
+    EXPECT_EQ(answers, 0);  // nothing is answered outside poll()
+
+    auto worst = pump(*client, answers, 4);
+    EXPECT_LT(worst.count(), 50);
+    ASSERT_EQ(answers, 4);
+    for (int i = 0; i < 5; ++i) client->poll();
+    EXPECT_EQ(get_calls + post_calls + slow_calls + refused_calls, 4);
+
+    EXPECT_TRUE(got_get.ok());
+    EXPECT_EQ(got_get.body, R"({"Art": ["the Rudoz team"]})");
+    EXPECT_EQ(got_post.status, 201);
+    EXPECT_EQ(got_slow.result, HttpResponse::Result::Timeout);
+    EXPECT_FALSE(got_slow.ok());
+    EXPECT_EQ(got_refused.result, HttpResponse::Result::CantConnect);
+    EXPECT_EQ(client->pending(), 0u);
+
+    auto rec = server.received();
+    bool saw_post = false;
+    for (const auto& r : rec) {
+        if (r.path == "/report") {
+            saw_post = true;
+            EXPECT_EQ(r.method, "POST");
+            EXPECT_EQ(r.body, R"({"seed":1})");
+            EXPECT_EQ(r.headers.at("content-type"), "application/json");
+        }
+    }
+    EXPECT_TRUE(saw_post);
+}
+
+TEST(HttpClient, StatusOutsideTwoHundredsIsNotOk) {
+    LocalHttpServer server;
+    server.set_reply("/gone", {500, "oops"});
+    auto client = make_curl_http_client();
+    int answers = 0;
+    HttpResponse got;
+    client->send({HttpRequest::Method::Get, server.url("/gone"), {}, "", 2, 5},
+                 [&](const HttpResponse& r) { got = r, ++answers; });
+    pump(*client, answers, 1);
+    ASSERT_EQ(answers, 1);
+    EXPECT_EQ(got.result, HttpResponse::Result::Success);
+    EXPECT_EQ(got.status, 500);
+    EXPECT_FALSE(got.ok());
+}
+
+TEST(HttpClient, DestroyedWithRequestsInFlightDoesNotHang) {
+    LocalHttpServer server;
+    server.set_reply("/slow", {200, "", true});
+    auto client = make_curl_http_client();
+    bool called = false;
+    client->send({HttpRequest::Method::Get, server.url("/slow"), {}, "", 2, 30}, [&](const HttpResponse&) { called = true; });
+    client.reset();
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, OnlyWebSchemesAreFetched) {
+    auto client = make_curl_http_client();
+    int answers = 0;
+    HttpResponse got;
+    client->send({HttpRequest::Method::Get, "file:///etc/passwd", {}, "", 2, 5},
+                 [&](const HttpResponse& r) { got = r, ++answers; });
+    pump(*client, answers, 1);
+    ASSERT_EQ(answers, 1);
+    EXPECT_NE(got.result, HttpResponse::Result::Success);
+    EXPECT_TRUE(got.body.empty());
+}
