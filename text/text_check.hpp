@@ -1,0 +1,22 @@
+#pragma once
+// Checks text tables against the shapes and counts the game relies on: key sets
+// and order, lines per key, choices, and markup or placeholders only where a
+// reader handles them. Each problem names its table and key.
+#include <string>
+#include <vector>
+
+#include "text/text_tables.hpp"
+
+namespace rudoz {
+
+struct TextCheckInput {
+    std::vector<std::string> item_codes;  // the catalogue's codes, in its order
+    std::vector<std::string> form_keys;   // the girl's form keys, in route order ("healthy0" first)
+};
+
+// English, the source language, against the fixed layout.
+std::vector<std::string> check_english(const TextTables& eng, const TextCheckInput& in);
+// Another language against English's layout: same tables, keys, order and shapes.
+std::vector<std::string> check_against_english(const TextTables& lang, const TextTables& eng);
+
+}  // namespace rudoz

@@ -1,0 +1,83 @@
+#include "text/text_tables.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/json.hpp"
+
+namespace rudoz {
+
+namespace {
+bool all_digits(const std::string& s) {
+    if (s.empty() || s.size() > 9) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// JSON object keys are always text; the lore lines are numbered by whole numbers
+// in the game, so their keys are turned back into integers.
+void restore_number_keys(Variant& default_notes) {
+    Variant* notes = default_notes.dict().find("notes");
+    if (!notes || !notes->is_dict()) return;
+    Dictionary numbered;
+    for (auto& [k, v] : notes->dict()) {
+        if (k.is_string() && all_digits(k.as_string())) numbered[Key(int64_t(std::stol(k.as_string())))] = v;
+        else numbered[k] = v;
+    }
+    *notes = Variant(std::move(numbered));
+}
+}  // namespace
+
+const std::vector<std::string>& TextTables::table_order() {
+    static const std::vector<std::string> order = {
+        "tutorial_dialogues", "bg_dialouges_arr", "item_dialogues", "item_desc", "starving_dialogue",
+        "npc_first_dialogue", "npc_first_reaction", "npc_choices", "npc_reactions", "npc_dialogue",
+        "npc_accept", "npc_reject", "prompt_trans", "coin_changer", "landlord_dialogue",
+        "entrance_dialogue", "manly_dialogue", "note_refs", "constants", "DFINAL", "GAMEOVER",
+        "default_notes", "ui_refs"};
+    return order;
+}
+
+TextTables TextTables::load(const std::string& dir, std::string code, std::vector<std::string>* problems) {
+    TextTables t;
+    t.code_ = std::move(code);
+    for (const auto& name : table_order()) {
+        std::filesystem::path file = std::filesystem::path(dir) / (name + ".json");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        JsonParseResult r = parse_json_text(ss.str());
+        if (!r.value) {
+            if (problems)
+                problems->push_back(file.string() + ": JSON parse error at line " + std::to_string(r.error_line) +
+                                    ": " + r.error_message);
+            continue;
+        }
+        Variant v = variant_from_json(*r.value);
+        if (name == "default_notes") restore_number_keys(v);
+        t.tables_[Key(name)] = std::move(v);
+    }
+    return t;
+}
+
+const Variant& TextTables::table(std::string_view name) const {
+    static const Variant none;
+    const Variant* v = tables_.find(Key(name));
+    return v ? *v : none;
+}
+
+std::string TextTables::constant(std::string_view name) const {
+    return table("constants")[Key(name)].as_string();
+}
+
+std::string text_data_root() {
+    if (const char* env = std::getenv("RUDOZ_TEXT_ROOT"); env && *env) return env;
+    return std::string(RUDOZ_SOURCE_ROOT) + "/data/text";
+}
+
+}  // namespace rudoz
