@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "model/utilities.hpp"
+#include "model/world_tables.hpp"
+
+using namespace rudoz;
+
+TEST(Utilities, FormatTime) {
+    struct Case { int64_t s; bool no_hours; const char* text; };
+    const Case cases[] = {
+        {3725, true, "62 mins 5 secs"}, {3725, false, "1 hrs 2 mins 5 secs"}, {3600, true, "60 mins"},
+        {3600, false, "1 hrs"},          {60, true, "1 mins"},                {0, true, "0 secs"},
+        {59, true, "59 secs"},           {7200, false, "2 hrs"},              {-5, true, "0 secs"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_time(c.s, c.no_hours), c.text) << c.s;
+    auto tr = [](std::string_view u) { return u == " mins" ? std::string(" 分") : std::string(u); };
+    EXPECT_EQ(format_time(125, true, tr), "2 分 5 secs");
+}
+
+TEST(Utilities, EvenAndDivisible) {
+    EXPECT_TRUE(is_even(4));
+    EXPECT_FALSE(is_even(3));
+    EXPECT_FALSE(is_even(2.5));
+    EXPECT_TRUE(is_even(-2));
+    EXPECT_TRUE(is_diviby(9, 3));
+    EXPECT_FALSE(is_diviby(10, 3));
+    EXPECT_FALSE(is_diviby(10, 0));
+}
+
+TEST(Utilities, InventoryRegroupsByFirstAppearance) {
+    auto rec = [](const char* code, int price) { return Variant::array({price, code, Dictionary{}}); };
+    Array in = {rec("a", 1), rec("b", 2), rec("a", 3), rec("c", 4), rec("b", 5)};
+    Array copy = in;
+    Array out = update_inventory_order(in);
+    std::string codes;
+    for (const auto& r : out) codes += r.at(1).str() + std::to_string(r.at(0).as_int());
+    EXPECT_EQ(codes, "a1a3b2b5c4");
+    EXPECT_EQ(in, copy);
+    EXPECT_TRUE(update_inventory_order({}).empty());
+
+    Variant done = Array{};
+    append_unique(done, "insert");
+    append_unique(done, "insert");
+    EXPECT_EQ(done.size(), 1u);
+}
+
+TEST(WorldTables, ArrowsAndTravel) {
+    const Variant& c = world::area_connections();
+    EXPECT_TRUE(c["entrancegate"].at(0).is_null() && c["entrancegate"].at(1).is_null());
+    EXPECT_TRUE(c["furthest"].at(0).is_null() && c["furthest"].at(1).is_null());
+    EXPECT_EQ(c["crippled"].at(0).str(), "abandoned");
+    EXPECT_TRUE(c["crippled"].at(1).is_null());
+    EXPECT_TRUE(c["eve"].at(1).is_null());
+    EXPECT_EQ(c["dark"].at(1).str(), "coffeemachine");
+    EXPECT_EQ(c["coffeemachine"].at(0).str(), "coffeemachine");
+    EXPECT_EQ(c["coffeemachine_hover"].at(0).str(), "dark");
+    EXPECT_EQ(c.size(), 23u);
+    EXPECT_EQ(world::scene_path_for("door"), "game/locations/npc_hovers/mysteriousdoor");
+    EXPECT_EQ(world::scene_path_for("mysteriousdoor"), "");
+    EXPECT_TRUE(world::is_known_scene_path("game/main_scene"));
+    EXPECT_FALSE(world::is_known_scene_path("../../etc/passwd"));
+    EXPECT_EQ(world::area_requirements().dict().begin()->first.as_string(), "oldwoman");
+    EXPECT_EQ(world::area_contents()["dark"].at(0).str(), "everythingtree");
+}
