@@ -1,0 +1,208 @@
+#include "engine/value_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/log.hpp"
+#include "engine/rng.hpp"
+#include "support/long_game_record.hpp"
+
+using namespace rudoz;
+
+namespace {
+
+uint64_t bits(double d) {
+    uint64_t b;
+    std::memcpy(&b, &d, 8);
+    return b;
+}
+
+// Stricter than Variant's ==: floats by bit pattern (so NaN and -0.0 count) and
+// dictionaries in key order.
+::testing::AssertionResult identical(const Variant& a, const Variant& b, const std::string& at = "value") {
+    if (a.type() != b.type())
+        return ::testing::AssertionFailure() << at << ": " << a.type_name() << " vs " << b.type_name();
+    if (a.is_float() && bits(a.as_float()) != bits(b.as_float()))
+        return ::testing::AssertionFailure() << at << ": float bits differ";
+    if (a.is_array()) {
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": lengths differ";
+        for (size_t i = 0; i < a.size(); ++i)
+            if (auto r = identical(a.at(i), b.at(i), at + "[" + std::to_string(i) + "]"); !r) return r;
+        return ::testing::AssertionSuccess();
+    }
+    if (a.is_dict()) {
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": sizes differ";
+        auto ia = a.dict().begin();
+        auto ib = b.dict().begin();
+        for (; ia != a.dict().end(); ++ia, ++ib) {
+            if (!(ia->first == ib->first)) return ::testing::AssertionFailure() << at << ": keys or key order differ";
+            if (auto r = identical(ia->second, ib->second, at + "." + ia->first.to_string()); !r) return r;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (!(a == b) && !a.is_float()) return ::testing::AssertionFailure() << at << ": " << a.to_string() << " vs " << b.to_string();
+    return ::testing::AssertionSuccess();
+}
+
+Variant round_trip(const Variant& v) {
+    auto text = write_value_file(v);
+    EXPECT_TRUE(text.has_value());
+    if (!text) return {};
+    auto r = read_value_file(*text);
+    EXPECT_TRUE(r.value.has_value()) << r.fault.describe() << "\n" << *text;
+    return r.value ? *r.value : Variant();
+}
+
+std::string all_bytes() {
+    std::string s;
+    for (int c = 0; c < 256; ++c) s += char(c);
+    return s;
+}
+
+}  // namespace
+
+TEST(ValueFile, RoundTripsEveryTypeAndAwkwardValue) {
+    const double nan_payload = [] { uint64_t b = 0xfff4000000000abcull; double d; std::memcpy(&d, &b, 8); return d; }();
+    const Variant cases[] = {
+        Variant(), true, false, 0, -1, int64_t(9223372036854775807LL), std::numeric_limits<int64_t>::min(),
+        0.0, -0.0, 1.0, 0.05, 0.1 + 0.2, -1e300, 5e-324, 2.2250738585072009e-308, std::numeric_limits<double>::max(),
+        HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), nan_payload, 3.0, 1e21,
+        "", "plain", "quotes \" and \\ backslashes", "lines\nand\r\ttabs", "饥饿的女孩 — Рудоз 🍖",
+        all_bytes().substr(1), std::string("a\0b", 3), "\xff\xfe not utf-8 \xc0\xaf \xed\xa0\x80",
+        ResourceRef{"items/barbecue"}, ResourceRef{"bodies/healthy3"},
+        Array{}, Dictionary{}, Variant::array({Array{}, Dictionary{}, Variant::array({Array{}})}),
+        Variant::array({100, "barbecue", Dictionary{{"day", 3}}}),
+        Dictionary{{1, "int one"}, {"1", "string one"}, {-7, Array{}}, {"", Dictionary{}}},
+        Dictionary{{"z", 1}, {"a", 2}, {"m", 3}, {10, 4}, {2, 5}},
+    };
+    for (const Variant& v : cases) {
+        SCOPED_TRACE(v.to_string());
+        EXPECT_TRUE(identical(round_trip(v), v));
+    }
+    Variant big = test_support::long_game_record();
+    EXPECT_TRUE(identical(round_trip(big), big));
+}
+
+TEST(ValueFile, TextIsReadableAndStable) {
+    Variant v = Dictionary{{"wallet", Dictionary{{1, 0}, {5, 2}}},
+                           {"rate", 1.0},
+                           {"name", "mouldy \"bread\"\n"},
+                           {"texture", ResourceRef{"items/barbecue"}},
+                           {"inventory", Variant::array({Variant::array({100, "barbecue", Dictionary{}})})},
+                           {"flags", Variant::array({true, false, Variant()})}};
+    EXPECT_EQ(*write_value_file(v),
+              "rudoz-value 1\n"
+              "{\n"
+              "  \"wallet\": {1: 0, 5: 2},\n"
+              "  \"rate\": 1.0,\n"
+              "  \"name\": \"mouldy \\\"bread\\\"\\n\",\n"
+              "  \"texture\": resource \"items/barbecue\",\n"
+              "  \"inventory\": [\n"
+              "    [100, \"barbecue\", {}]\n"
+              "  ],\n"
+              "  \"flags\": [true, false, null]\n"
+              "}\n");
+    // A hand-edited file with other spacing reads the same.
+    auto r = read_value_file("rudoz-value 1\r\n{\"wallet\":{1:0,5:2},\t\"rate\" : 1.0 ,\"name\":\"mouldy \\\"bread\\\"\\n\","
+                             "\"texture\":resource\"items/barbecue\",\"inventory\":[[100,\"barbecue\",{}]],"
+                             "\"flags\":[true,false,null]}");
+    ASSERT_TRUE(r.value) << r.fault.describe();
+    EXPECT_TRUE(identical(*r.value, v));
+}
+
+TEST(ValueFile, RefusesDamagedInput) {
+    struct Case { std::string text; std::string fault; int line; };
+    const Case cases[] = {
+        {"", "not a rudoz value file", 1},
+        {"rudoz-value", "not a rudoz value file", 1},
+        {"RUDOZ-VALUE 1\n1", "not a rudoz value file", 1},
+        {"{\"a\": 1}", "not a rudoz value file", 1},
+        {"rudoz-value 2\n1", "unsupported version 2", 1},
+        {"rudoz-value 0\n1", "unsupported version 0", 1},
+        {"rudoz-value \n1", "no version", 1},
+        {"rudoz-value 1 x\n1", "does not end", 1},
+        {"rudoz-value 1\n", "ends where a value", 2},
+        {"rudoz-value 1\n[1, 2", "ends where", 2},
+        {"rudoz-value 1\n[1, 2,]", "unexpected byte", 2},
+        {"rudoz-value 1\n{\n  \"a\": 1\n  \"b\": 2\n}", "expected \",\" or \"}\"", 4},
+        {"rudoz-value 1\n{\"a\": 1, \"a\": 2}", "duplicate dictionary key", 2},
+        {"rudoz-value 1\n{1.5: 2}", "integer or a string", 2},
+        {"rudoz-value 1\n{null: 2}", "integer or a string", 2},
+        {"rudoz-value 1\n1 2", "unexpected text after", 2},
+        {"rudoz-value 1\n\"abc", "ends inside a string", 2},
+        {"rudoz-value 1\n\"a\nb\"", "control byte", 2},
+        {"rudoz-value 1\n\"\xc0\xaf\"", "not UTF-8", 2},
+        {"rudoz-value 1\n\"\\q\"", "unknown escape", 2},
+        {"rudoz-value 1\n\"\\x4\"", "hex digits", 2},
+        {"rudoz-value 1\n9223372036854775808", "integer out of range", 2},
+        {"rudoz-value 1\n1e999", "float out of range", 2},
+        {"rudoz-value 1\n007", "leading zero", 2},
+        {"rudoz-value 1\n1.", "after the decimal point", 2},
+        {"rudoz-value 1\nnan(0x0000000000000001)", "not a nan", 2},
+        {"rudoz-value 1\nobject \"Node\"", "unknown word", 2},
+        {"rudoz-value 1\nresource \"../../etc/passwd\"", "unsafe resource path", 2},
+        {"rudoz-value 1\nresource \"/abs\"", "unsafe resource path", 2},
+        {"rudoz-value 1\nresource 5", "quoted path", 2},
+        {"rudoz-value 1\n" + std::string(65, '[') + std::string(65, ']'), "nesting deeper than 64", 2},
+    };
+    for (const auto& c : cases) {
+        auto r = read_value_file(c.text);
+        EXPECT_FALSE(r.value) << c.text;
+        EXPECT_NE(r.fault.message.find(c.fault), std::string::npos) << c.text << " -> " << r.fault.describe();
+        EXPECT_EQ(r.fault.line, c.line) << c.text << " -> " << r.fault.describe();
+    }
+    // 64 levels are allowed, on both sides.
+    std::string deep = "rudoz-value 1\n" + std::string(64, '[') + std::string(64, ']');
+    auto r = read_value_file(deep);
+    ASSERT_TRUE(r.value) << r.fault.describe();
+    auto again = write_value_file(*r.value);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(identical(*read_value_file(*again).value, *r.value));
+}
+
+TEST(ValueFile, FaultNamesLineColumnAndOffset) {
+    auto r = read_value_file("rudoz-value 1\n{\n  \"a\": tru\n}");
+    ASSERT_FALSE(r.value);
+    EXPECT_EQ(r.fault.describe(), "line 3, column 8 (byte 23): unknown word \"tru\"");
+}
+
+TEST(ValueFile, WriterRefusesWhatTheReaderWouldRefuse) {
+    Variant deep = Array{};
+    for (int i = 0; i < 64; ++i) deep = Variant::array({deep});
+    LogCapture log;
+    EXPECT_FALSE(write_value_file(deep));
+    EXPECT_FALSE(write_value_file(Dictionary{{"t", ResourceRef{"../secret"}}}));
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(ValueFile, EveryTruncationOfARealRecordIsRefused) {
+    // A mid-game record (every section, fewer entries) keeps this quick.
+    std::string text = *write_value_file(test_support::long_game_record(20, 4, 8));
+    // Cutting off only the final newline leaves a whole value; any shorter cut
+    // loses part of it.
+    for (size_t n = 0; n + 1 < text.size(); n += 10) {
+        auto r = read_value_file(std::string_view(text).substr(0, n));
+        EXPECT_FALSE(r.value) << "accepted a file cut at byte " << n;
+        EXPECT_LE(r.fault.offset, n);
+    }
+}
+
+TEST(ValueFile, RandomBytesAreRefusedWithoutCrashing) {
+    Rng rng(20261231);
+    for (int i = 0; i < 300; ++i) {
+        std::string junk(size_t(rng.below(400)), '\0');
+        for (char& c : junk) c = char(rng.below(256));
+        if (i % 2) junk = "rudoz-value 1\n" + junk;  // past the header too
+        auto r = read_value_file(junk);
+        if (r.value) {  // rare, but then it must be a proper value
+            auto again = write_value_file(*r.value);
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(identical(*read_value_file(*again).value, *r.value));
+        } else {
+            EXPECT_FALSE(r.fault.message.empty());
+        }
+    }
+}
