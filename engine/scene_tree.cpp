@@ -1,0 +1,252 @@
+#include "engine/scene_tree.hpp"
+
+#include <cmath>
+
+#include "engine/input_event.hpp"
+#include "engine/log.hpp"
+
+namespace rudoz {
+
+struct SceneTree::Wait {
+    uint64_t id;
+    double remaining;
+    std::function<void()> fn;
+    LifeRef owner;
+    bool has_owner;
+    bool while_paused;
+    bool done;
+};
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    root_->propagate_enter(this);
+    root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+    root_->propagate_exit();
+    deferred_.clear();
+    waits_.clear();
+    root_.reset();
+}
+
+// --- Autoloads and scenes ------------------------------------------------------
+
+Node* SceneTree::add_autoload_node(std::string_view name, std::unique_ptr<Node> node) {
+    if (!node) return nullptr;
+    if (autoload_node(name)) {
+        log_error("autoload '" + std::string(name) + "' exists already");
+        return nullptr;
+    }
+    node->set_name(name);
+    if (node->name() != name) {
+        log_error("autoload '" + std::string(name) + "' clashes with a node of the root");
+        return nullptr;
+    }
+    Node* n = root_->add_child_node(std::move(node));
+    if (Node* scene = current_.get(); n && scene) root_->move_child(n, size_t(scene->index()));
+    autoloads_.push_back({std::string(name), NodeRef<Node>(n)});
+    return n;
+}
+
+Node* SceneTree::autoload_node(std::string_view name) const {
+    for (const auto& a : autoloads_)
+        if (a.name == name) return a.node.get();
+    return nullptr;
+}
+
+void SceneTree::change_scene_to(std::unique_ptr<Node> scene) {
+    if (in_frame_) {
+        pending_scene_ = std::move(scene);
+        has_pending_scene_ = true;
+        return;
+    }
+    install_scene(std::move(scene));
+}
+
+void SceneTree::install_scene(std::unique_ptr<Node> scene) {
+    if (Node* old = current_.get()) {
+        current_.reset();
+        std::unique_ptr<Node> gone = root_->remove_child(old);
+    }
+    if (scene) current_ = NodeRef<Node>(root_->add_child_node(std::move(scene)));
+}
+
+void SceneTree::apply_pending_scene() {
+    if (!has_pending_scene_) return;
+    has_pending_scene_ = false;
+    install_scene(std::move(pending_scene_));
+}
+
+// --- Frames ------------------------------------------------------------------------
+
+void SceneTree::frame(double delta) {
+    if (in_frame_) {
+        log_error("SceneTree::frame called from inside a frame");
+        return;
+    }
+    in_frame_ = true;
+    frame_delta_ = delta;
+    elapsed_ += delta;
+    fps_window_ += delta;
+    ++fps_frames_;
+    if (fps_window_ >= 1.0) {
+        fps_ = fps_frames_ / fps_window_;
+        fps_window_ = 0;
+        fps_frames_ = 0;
+    }
+    const double scaled = delta * time_scale_;
+    process_nodes(scaled);
+    process_waits(scaled);
+    flush_deferred();
+    flush_frees();
+    apply_pending_scene();
+    ++frame_count_;
+    in_frame_ = false;
+}
+
+void SceneTree::advance(double seconds) { step_frames(int(std::lround(seconds / FIXED_STEP))); }
+
+void SceneTree::step_frames(int n) {
+    for (int i = 0; i < n; ++i) frame(FIXED_STEP);
+}
+
+void SceneTree::process_nodes(double scaled) {
+    process_list_.clear();
+    // Depth first in child order, carrying the effective process mode down.
+    struct Item { Node* n; ProcessMode inherited; };
+    std::vector<Item> stack{{root_.get(), ProcessMode::Pausable}};
+    while (!stack.empty()) {
+        Item it = stack.back();
+        stack.pop_back();
+        ProcessMode m = it.n->process_mode_ == ProcessMode::Inherit ? it.inherited : it.n->process_mode_;
+        const bool run = m == ProcessMode::Always || (m == ProcessMode::WhenPaused ? paused_ : !paused_);
+        process_list_.push_back({it.n->life(), run});
+        for (size_t i = it.n->children_.size(); i > 0; --i) stack.push_back({it.n->children_[i - 1].get(), m});
+    }
+    for (const ProcessEntry& e : process_list_) {
+        if (!e.run) continue;
+        Node* n = e.node.node();
+        if (!n || n->tree_ != this) continue;
+        n->engine_process(scaled);
+        n = e.node.node();
+        if (n && n->processing_ && n->tree_ == this) n->process(scaled);
+    }
+}
+
+// --- Waits, deferred calls, frees ------------------------------------------------
+
+WaitHandle SceneTree::after(double seconds, std::function<void()> fn, Node* owner, bool while_paused) {
+    auto w = std::make_unique<Wait>();
+    w->id = next_wait_id_++;
+    w->remaining = seconds;
+    w->fn = std::move(fn);
+    w->owner = life_of(owner);
+    w->has_owner = owner != nullptr;
+    w->while_paused = while_paused;
+    w->done = false;
+    WaitHandle h{w->id};
+    waits_.push_back(std::move(w));
+    return h;
+}
+
+bool SceneTree::cancel(WaitHandle h) {
+    for (auto& w : waits_)
+        if (w->id == h.id && !w->done) {
+            w->done = true;
+            return true;
+        }
+    return false;
+}
+
+void SceneTree::process_waits(double scaled) {
+    const size_t n = waits_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Wait* w = waits_[i].get();
+        if (w->done) continue;
+        if (w->has_owner) {
+            Node* o = w->owner.node();
+            if (!o) {
+                w->done = true;
+                continue;
+            }
+            if (!o->can_process()) continue;
+        } else if (paused_ && !w->while_paused) {
+            continue;
+        }
+        w->remaining -= scaled;
+        if (w->remaining > 1e-9) continue;
+        w->done = true;
+        auto fn = std::move(w->fn);
+        fn();
+    }
+    std::erase_if(waits_, [](const std::unique_ptr<Wait>& w) { return w->done; });
+}
+
+void SceneTree::call_deferred(std::function<void()> fn, Node* guard) {
+    deferred_.push_back({std::move(fn), life_of(guard), guard != nullptr});
+}
+
+void SceneTree::flush_deferred() {
+    // Calls queued by deferred calls run in the same flush, within reason.
+    for (int round = 0; !deferred_.empty(); ++round) {
+        if (round == 100) {
+            log_error("deferred calls keep queueing more; the rest waits for the next frame");
+            return;
+        }
+        std::vector<Deferred> batch = std::move(deferred_);
+        deferred_.clear();
+        for (auto& d : batch)
+            if (!d.guarded || d.guard.alive()) d.fn();
+    }
+}
+
+void SceneTree::queue_free_node(Node* n) {
+    if (n == root_.get()) {
+        log_error("the root node cannot be freed");
+        return;
+    }
+    free_queue_.push_back(NodeRef<Node>(n));  // freed at the end of this (or the next) frame
+}
+
+void SceneTree::flush_frees() {
+    std::vector<NodeRef<Node>> queue = std::move(free_queue_);
+    free_queue_.clear();
+    for (auto& r : queue) {
+        Node* n = r.get();
+        if (!n) continue;
+        if (Node* p = n->parent()) {
+            std::unique_ptr<Node> gone = p->remove_child(n);
+        }
+    }
+}
+
+// --- Groups and input --------------------------------------------------------------
+
+std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
+    std::vector<Node*> out;
+    std::vector<Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->is_in_group(group)) out.push_back(n);
+        for (size_t i = n->children_.size(); i > 0; --i) stack.push_back(n->children_[i - 1].get());
+    }
+    return out;
+}
+
+void SceneTree::dispatch_input(InputEvent& event) {
+    std::vector<LifeRef> order;
+    std::vector<Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        order.push_back(n->life());
+        for (size_t i = n->children_.size(); i > 0; --i) stack.push_back(n->children_[i - 1].get());
+    }
+    for (auto it = order.rbegin(); it != order.rend() && !event.handled; ++it) {
+        Node* n = it->node();
+        if (n && n->tree_ == this && n->can_process()) n->input(event);
+    }
+}
+
+}  // namespace rudoz

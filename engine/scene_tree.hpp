@@ -1,0 +1,146 @@
+#pragma once
+// The scene tree: the root node, the autoloaded singletons (children of the root,
+// made before the first scene and living all run), the current scene, pause, the
+// global time scale and the frame loop. Tests make one with `SceneTree tree;` and
+// drive it with the fixed-step fake clock: `tree.advance(2.5)`, `tree.step_frames(3)`.
+//
+// One frame, in order: process callbacks (tree order; timers and animation players
+// advance here), scene waits, tweens, deferred calls, then queued frees and a
+// pending scene change.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.hpp"
+
+namespace rudoz {
+
+struct InputEvent;
+
+// Identifies a pending wait made with SceneTree::after.
+struct WaitHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class SceneTree {
+public:
+    static constexpr double FIXED_STEP = 1.0 / 60.0;  // one frame of the fake clock
+
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Node* root() const { return root_.get(); }
+
+    // --- Autoloads ----------------------------------------------------------------
+    // Adds a singleton under the root, before the current scene, named `name`.
+    template <class T>
+    T* add_autoload(std::string_view name, std::unique_ptr<T> node) {
+        return static_cast<T*>(add_autoload_node(name, std::move(node)));
+    }
+    template <class T>
+    T* add_autoload(std::string_view name) { return add_autoload(name, std::make_unique<T>()); }
+    Node* add_autoload_node(std::string_view name, std::unique_ptr<Node> node);
+    // The singleton named `name` as a T; nullptr when absent or of another type.
+    template <class T>
+    T* autoload(std::string_view name) const { return dynamic_cast<T*>(autoload_node(name)); }
+    Node* autoload_node(std::string_view name) const;
+
+    // --- Scenes -------------------------------------------------------------------
+    Node* current_scene() const { return current_.get(); }
+    // Makes `scene` the current scene: at once between frames, at the end of the
+    // frame when called during one (the old scene is freed then).
+    void change_scene_to(std::unique_ptr<Node> scene);
+
+    // --- Pause, time scale, quit -----------------------------------------------
+    void set_paused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+    // Scales timers, tweens, animations, waits and process deltas; not the number
+    // of frames, so per-frame steps keep their pace.
+    void set_time_scale(double scale) { time_scale_ = scale < 0 ? 0 : scale; }
+    double time_scale() const { return time_scale_; }
+    void quit(int exit_code = 0) { quit_requested_ = true; exit_code_ = exit_code; }
+    bool quit_requested() const { return quit_requested_; }
+    int exit_code() const { return exit_code_; }
+
+    // --- Frames -------------------------------------------------------------------
+    // Runs one frame of `delta` real seconds.
+    void frame(double delta);
+    // The fake clock: fixed 1/60 s frames covering `seconds` (rounded to the nearest frame).
+    void advance(double seconds);
+    void step_frames(int n);
+    uint64_t frame_count() const { return frame_count_; }
+    double frame_delta() const { return frame_delta_; }   // this frame's real (unscaled) time
+    double elapsed() const { return elapsed_; }           // real time over all frames
+    double fps() const { return fps_; }                   // frames over the last whole second
+    void set_max_fps(int fps) { max_fps_ = fps; }         // the real-time loop sleeps to keep under it
+    int max_fps() const { return max_fps_; }
+    bool in_frame() const { return in_frame_; }
+
+    // --- Waits and deferred calls ---------------------------------------------
+    // Calls `fn` once after `seconds` of scaled time ("after 0.1 s"). With an
+    // `owner`, the wait follows the owner's pause mode and dies with it; without,
+    // it stops while paused unless `while_paused`.
+    WaitHandle after(double seconds, std::function<void()> fn, Node* owner = nullptr, bool while_paused = false);
+    bool cancel(WaitHandle h);
+    // Runs `fn` at the end of this frame (or the next one between frames);
+    // skipped when `guard` is freed first. Calls queued meanwhile run too.
+    void call_deferred(std::function<void()> fn, Node* guard = nullptr);
+
+    // --- Groups and input ----------------------------------------------------
+    std::vector<Node*> nodes_in_group(std::string_view group) const;  // in tree order
+    // Offers the event to nodes deepest-last-child first, until one sets `handled`.
+    // Nodes that cannot process (pause) are skipped.
+    void dispatch_input(InputEvent& event);
+
+    // Used by Node.
+    void queue_free_node(Node* n);
+
+private:
+    struct Wait;
+    struct Deferred {
+        std::function<void()> fn;
+        LifeRef guard;
+        bool guarded;
+    };
+    void process_nodes(double scaled);
+    void process_waits(double scaled);
+    void flush_deferred();
+    void flush_frees();
+    void apply_pending_scene();
+    void install_scene(std::unique_ptr<Node> scene);
+
+    std::unique_ptr<Node> root_;
+    NodeRef<Node> current_;
+    struct Autoload { std::string name; NodeRef<Node> node; };
+    std::vector<Autoload> autoloads_;
+    std::unique_ptr<Node> pending_scene_;
+    bool has_pending_scene_ = false;
+
+    std::vector<std::unique_ptr<Wait>> waits_;
+    uint64_t next_wait_id_ = 1;
+    std::vector<Deferred> deferred_;
+    std::vector<NodeRef<Node>> free_queue_;
+    struct ProcessEntry { LifeRef node; bool run; };
+    std::vector<ProcessEntry> process_list_;
+
+    bool paused_ = false;
+    double time_scale_ = 1.0;
+    bool quit_requested_ = false;
+    int exit_code_ = 0;
+    bool in_frame_ = false;
+    uint64_t frame_count_ = 0;
+    double frame_delta_ = 0;
+    double elapsed_ = 0;
+    double fps_ = 0;
+    double fps_window_ = 0;
+    int fps_frames_ = 0;
+    int max_fps_ = 60;
+};
+
+}  // namespace rudoz
