@@ -123,30 +123,30 @@ Storage::ReadResult Storage::read(std::string_view name) const {
     ReadResult r;
     if (!valid_name(name)) {
         r.status = ReadStatus::Failed;
+        r.error = "refused file name \"" + std::string(name) + "\"";
         return r;
     }
     fs::path path = path_of(name);
+    auto failed = [&](const std::string& what) {
+        r.status = ReadStatus::Failed;
+        r.bytes.clear();
+        r.error = what;
+        return r;
+    };
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT) return r;
-        r.status = ReadStatus::Failed;
-        log_error(path.string() + " cannot be opened: " + err_text(err));
-        return r;
+        return failed("cannot be opened: " + err_text(err));
     }
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        r.status = ReadStatus::Failed;
-        log_error(path.string() + " is not a readable file");
-        return r;
+        return failed("is not a readable file");
     }
     if (uint64_t(st.st_size) > MAX_FILE_SIZE) {
         ::close(fd);
-        r.status = ReadStatus::Failed;
-        log_error(path.string() + " is too large to be one of the game's files (" + std::to_string(st.st_size) +
-                  " bytes)");
-        return r;
+        return failed("is too large to be one of the game's files (" + std::to_string(st.st_size) + " bytes)");
     }
     r.bytes.reserve(size_t(st.st_size));
     char buf[1 << 16];
@@ -156,18 +156,12 @@ Storage::ReadResult Storage::read(std::string_view name) const {
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            r.status = ReadStatus::Failed;
-            r.bytes.clear();
-            log_error(path.string() + " cannot be read: " + err_text(err));
-            return r;
+            return failed("cannot be read: " + err_text(err));
         }
         if (n == 0) break;
         if (r.bytes.size() + size_t(n) > MAX_FILE_SIZE) {  // grew while being read
             ::close(fd);
-            r.status = ReadStatus::Failed;
-            r.bytes.clear();
-            log_error(path.string() + " is too large to be one of the game's files");
-            return r;
+            return failed("is too large to be one of the game's files");
         }
         r.bytes.append(buf, size_t(n));
     }

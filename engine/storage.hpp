@@ -38,10 +38,11 @@ public:
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string bytes;
+        std::string error;  // for Failed: what went wrong ("cannot be opened: ...")
     };
     // Reads a whole file. A file that exists but cannot be read (or is larger
-    // than MAX_FILE_SIZE) is Failed and logged with its full path; a missing
-    // file is Missing and not logged.
+    // than MAX_FILE_SIZE) is Failed. Nothing is logged: the caller knows what
+    // the file was for and says so in one line.
     ReadResult read(std::string_view name) const;
     static constexpr uint64_t MAX_FILE_SIZE = 64ull << 20;
 

@@ -541,11 +541,12 @@ bool is_safe_resource_path(std::string_view path) {
     return true;
 }
 
-std::optional<std::string> write_value_file(const Variant& value) {
+std::optional<std::string> write_value_file(const Variant& value, std::string* error) {
     Writer w;
     w.out = std::string(VALUE_FILE_MAGIC) + " " + std::to_string(VALUE_FILE_VERSION) + "\n";
     if (!w.value(value, 1, 0)) {
-        log_error("cannot store the value: " + w.error);
+        if (error) *error = w.error;
+        else log_error("cannot store the value: " + w.error);
         return std::nullopt;
     }
     w.out += '\n';

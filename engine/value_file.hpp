@@ -54,8 +54,8 @@ struct ValueFileRead {
 
 // The file text of a value. Nothing when the value cannot be stored (nesting
 // deeper than MAX_DEPTH, a resource path that the reader would refuse); the
-// reason is logged.
-std::optional<std::string> write_value_file(const Variant& value);
+// reason goes to `error` when given, else to the log.
+std::optional<std::string> write_value_file(const Variant& value, std::string* error = nullptr);
 
 ValueFileRead read_value_file(std::string_view text);
 

@@ -124,8 +124,10 @@ TEST(Storage, UnreadableFileIsFailedNotMissing) {
     fs::create_directories(tmp.path() / "wdata.dat");  // exists, but is no file
     Storage s(tmp.path());
     LogCapture log;
-    EXPECT_EQ(s.read("wdata.dat").status, Storage::ReadStatus::Failed);
-    EXPECT_TRUE(log.contains((tmp.path() / "wdata.dat").string()));
+    auto r = s.read("wdata.dat");
+    EXPECT_EQ(r.status, Storage::ReadStatus::Failed);
+    EXPECT_EQ(r.error, "is not a readable file");
+    EXPECT_TRUE(log.lines().empty());  // the caller reports it
 }
 
 TEST(Storage, DamagedFileIsMovedAsideNeverOverwritten) {

@@ -1,0 +1,139 @@
+#include "model/save_record.hpp"
+
+#include <utility>
+
+#include "engine/log.hpp"
+#include "model/world_tables.hpp"
+
+namespace rudoz {
+
+std::string timestamp_text(std::time_t t) {
+    static const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return std::string(MONTHS[tm.tm_mon]) + "-" + std::to_string(tm.tm_mday) + "-" +
+           std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_hour) + "-" +
+           std::to_string(tm.tm_min) + "-" + std::to_string(tm.tm_sec);
+}
+
+Variant& migrate_save_record(Variant& record, const std::vector<std::string>& route_keys,
+                             const Variant& fresh_foodcount) {
+    if (!record.is_dict()) return record;
+    Variant* counters = record.dict().find("form_counter");
+    if (counters && counters->is_dict()) {
+        for (const auto& route : route_keys)
+            if (!counters->has(route)) (*counters)[route] = 0;
+    }
+    if (!record.has("foodcount_perday")) record["foodcount_perday"] = fresh_foodcount;
+    Variant* main = record.dict().find("main");
+    if (main && main->is_dict() && !main->has("begging_box_available")) (*main)["begging_box_available"] = false;
+    return record;
+}
+
+std::string save_record_problem(const Variant& record) {
+    if (!record.is_dict()) return "the save record is a " + record.type_name() + ", not a dictionary";
+    struct Section { const char* key; Variant::Type type; };
+    static const Section SECTIONS[] = {
+        {"digest_data", Variant::Type::Dictionary}, {"queue_data", Variant::Type::Array},
+        {"form_counter", Variant::Type::Dictionary}, {"current_form", Variant::Type::String},
+        {"npc_counter", Variant::Type::Dictionary}, {"npc_curr_form", Variant::Type::Dictionary},
+        {"dynamic_list", Variant::Type::Dictionary}, {"foodcount_perday", Variant::Type::Dictionary},
+        {"progress", Variant::Type::Dictionary}, {"main", Variant::Type::Dictionary}};
+    for (const auto& s : SECTIONS) {
+        const Variant* v = record.dict().find(s.key);
+        if (!v) return std::string("the section \"") + s.key + "\" is missing";
+        if (v->type() != s.type) return std::string("the section \"") + s.key + "\" is a " + v->type_name();
+    }
+    // Continue hands these two tables of the game record to the NPC rules.
+    for (const char* key : {"npc_hunger", "npc_thirst"}) {
+        const Variant& v = record["main"][key];
+        if (!v.is_dict()) return std::string("the game record's \"") + key + "\" is " +
+                                 (v.is_null() ? "missing" : "a " + v.type_name());
+    }
+    return {};
+}
+
+namespace {
+
+bool is_known_item_record(const Variant& rec, const ItemCodeTest& is_item_code) {
+    return rec.is_array() && rec.size() >= 2 && rec.at(1).is_string() && is_item_code(rec.at(1).str());
+}
+
+std::string short_text(const Variant& v) {
+    std::string s = v.to_string();
+    return s.size() > 80 ? s.substr(0, 77) + "..." : s;
+}
+
+}  // namespace
+
+size_t drop_unknown_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where) {
+    if (!list.is_array()) return 0;
+    Array& items = list.arr();
+    size_t before = items.size();
+    Array kept;
+    kept.reserve(items.size());
+    for (auto& rec : items) {
+        if (is_known_item_record(rec, is_item_code)) {
+            kept.push_back(std::move(rec));
+        } else {
+            log_warning("dropped an item that the game does not know from " + std::string(where) + ": " +
+                        short_text(rec));
+        }
+    }
+    items = std::move(kept);
+    return before - items.size();
+}
+
+size_t drop_unknown_items(Variant& game_record, const ItemCodeTest& is_item_code) {
+    if (!game_record.is_dict()) return 0;
+    size_t dropped = 0;
+    for (const char* key : {"inventory", "vending_queue", "coffeemachine_queue"}) {
+        if (Variant* list = game_record.dict().find(key)) dropped += drop_unknown_item_records(*list, is_item_code, key);
+    }
+    if (Variant* boxes = game_record.dict().find("box_storage"); boxes && boxes->is_dict()) {
+        for (auto& [place, list] : boxes->dict())
+            dropped += drop_unknown_item_records(list, is_item_code, "the begging box of " + place.to_string());
+    }
+    return dropped;
+}
+
+size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code) {
+    if (!queue.is_array()) return 0;
+    Array& entries = queue.arr();
+    size_t before = entries.size();
+    Array kept;
+    for (auto& e : entries) {
+        const Variant& code = std::as_const(e)["itemcode"];
+        if (code.is_string() && is_item_code(code.str())) {
+            kept.push_back(std::move(e));
+        } else {
+            log_warning("dropped a digesting food that the game does not know: " + short_text(e));
+        }
+    }
+    entries = std::move(kept);
+    return before - entries.size();
+}
+
+std::string continue_location(Variant& game_record) {
+    const Variant& saved = game_record["curr_loc"];
+    if (saved.is_string() && saved.str() != world::path_menu && world::is_known_scene_path(saved.str()))
+        return saved.str();
+    if (!(saved.is_string() && saved.str() == world::path_menu)) log_error(short_text(saved));
+    game_record["curr_loc"] = world::path_map;
+    return world::path_map;
+}
+
+void array_separator(const Variant& list, Variant& into) {
+    for (const Variant& v : list.arr()) {
+        if (v.is_array()) {
+            array_separator(v, into);
+            continue;
+        }
+        bool seen = false;
+        for (const Variant& have : into.arr()) seen = seen || have == v;
+        if (!seen) into.arr().push_back(v);
+    }
+}
+
+}  // namespace rudoz
