@@ -1,5 +1,6 @@
 #include "model/save_record.hpp"
 
+#include <cctype>
 #include <utility>
 
 #include "engine/log.hpp"
@@ -31,11 +32,18 @@ Variant& migrate_save_record(Variant& record, const std::vector<std::string>& ro
     return record;
 }
 
+namespace {
+std::string a_type(const Variant& v) {
+    std::string t = v.type_name();
+    return (t[0] == 'a' || t[0] == 'i' ? "an " : "a ") + t;
+}
+}  // namespace
+
 std::string save_record_problem(const Variant& record) {
-    if (!record.is_dict()) return "the save record is a " + record.type_name() + ", not a dictionary";
+    if (!record.is_dict()) return "the save record is " + a_type(record) + ", not a dictionary";
     struct Section { const char* key; Variant::Type type; };
     static const Section SECTIONS[] = {
-        {"digest_data", Variant::Type::Dictionary}, {"queue_data", Variant::Type::Array},
+        {"digest_data", Variant::Type::Dictionary}, {"queue_data", Variant::Type::Dictionary},
         {"form_counter", Variant::Type::Dictionary}, {"current_form", Variant::Type::String},
         {"npc_counter", Variant::Type::Dictionary}, {"npc_curr_form", Variant::Type::Dictionary},
         {"dynamic_list", Variant::Type::Dictionary}, {"foodcount_perday", Variant::Type::Dictionary},
@@ -43,13 +51,13 @@ std::string save_record_problem(const Variant& record) {
     for (const auto& s : SECTIONS) {
         const Variant* v = record.dict().find(s.key);
         if (!v) return std::string("the section \"") + s.key + "\" is missing";
-        if (v->type() != s.type) return std::string("the section \"") + s.key + "\" is a " + v->type_name();
+        if (v->type() != s.type) return std::string("the section \"") + s.key + "\" is " + a_type(*v);
     }
     // Continue hands these two tables of the game record to the NPC rules.
     for (const char* key : {"npc_hunger", "npc_thirst"}) {
         const Variant& v = record["main"][key];
         if (!v.is_dict()) return std::string("the game record's \"") + key + "\" is " +
-                                 (v.is_null() ? "missing" : "a " + v.type_name());
+                                 (v.is_null() ? "missing" : a_type(v));
     }
     return {};
 }
@@ -99,20 +107,28 @@ size_t drop_unknown_items(Variant& game_record, const ItemCodeTest& is_item_code
 }
 
 size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code) {
-    if (!queue.is_array()) return 0;
-    Array& entries = queue.arr();
-    size_t before = entries.size();
-    Array kept;
-    for (auto& e : entries) {
-        const Variant& code = std::as_const(e)["itemcode"];
-        if (code.is_string() && is_item_code(code.str())) {
-            kept.push_back(std::move(e));
+    if (!queue.is_dict()) return 0;
+    // Entry ids also name the entries' timers, so they stay plain words.
+    auto plain_id = [](const Key& id) {
+        if (!id.is_string() || id.as_string().empty() || id.as_string().size() > 64) return false;
+        for (char c : id.as_string())
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+        return true;
+    };
+    Dictionary kept;
+    size_t dropped = 0;
+    for (auto& [id, entry] : queue.dict()) {
+        const Variant& code = std::as_const(entry)["itemcode"];
+        if (plain_id(id) && code.is_string() && is_item_code(code.str())) {
+            kept.set(id, std::move(entry));
         } else {
-            log_warning("dropped a digesting food that the game does not know: " + short_text(e));
+            ++dropped;
+            log_warning("dropped a digesting food that the game does not know: " + short_text(id.to_string()) + " " +
+                        short_text(entry));
         }
     }
-    entries = std::move(kept);
-    return before - entries.size();
+    queue = Variant(std::move(kept));
+    return dropped;
 }
 
 std::string continue_location(Variant& game_record) {

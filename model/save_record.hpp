@@ -43,7 +43,8 @@ size_t drop_unknown_items(Variant& game_record, const ItemCodeTest& is_item_code
 // The same for one list of item records (the apartment's storage); `where`
 // names the list in the log line.
 size_t drop_unknown_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where);
-// The same for the digestion queue's entries, by their "itemcode".
+// The same for the digestion queue (entry id -> entry), by each entry's
+// "itemcode"; an entry whose id is not a plain word is dropped too.
 size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code);
 
 // The scene that Continue enters for a game record's "curr_loc": the saved path

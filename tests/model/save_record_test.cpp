@@ -42,10 +42,10 @@ TEST(SaveRecord, ProblemNamesTheFirstUnfitSection) {
     struct Case { std::function<void(Variant&)> damage; std::string problem; };
     const Case cases[] = {
         {[](Variant& r) { r.dict().erase("progress"); }, "the section \"progress\" is missing"},
-        {[](Variant& r) { r["queue_data"] = Dictionary{}; }, "the section \"queue_data\" is a dictionary"},
+        {[](Variant& r) { r["queue_data"] = Array{}; }, "the section \"queue_data\" is an array"},
         {[](Variant& r) { r["main"] = "main"; }, "the section \"main\" is a string"},
         {[](Variant& r) { r["main"].dict().erase("npc_hunger"); }, "the game record's \"npc_hunger\" is missing"},
-        {[](Variant& r) { r = Array{}; }, "the save record is a array, not a dictionary"},
+        {[](Variant& r) { r = Array{}; }, "the save record is an array, not a dictionary"},
     };
     for (const auto& c : cases) {
         Variant r = good;
@@ -77,9 +77,10 @@ TEST(SaveRecord, UnknownItemsAreDroppedWithALogLine) {
     EXPECT_EQ(main["vending_queue"].size(), 0u);
     EXPECT_EQ(main["box_storage"]["busy"].size(), 1u);
 
-    Variant queue = Variant::array({Dictionary{{"itemcode", "apple"}}, Dictionary{{"itemcode", "grenade"}}, 7});
-    EXPECT_EQ(drop_unknown_digestion(queue, known), 2u);
-    EXPECT_EQ(queue, Variant::array({Dictionary{{"itemcode", "apple"}}}));
+    Variant queue = Dictionary{{"42s1s2", Dictionary{{"itemcode", "apple"}}}, {"43s1s2", Dictionary{{"itemcode", "grenade"}}},
+                               {"44s", 7}, {"../timer", Dictionary{{"itemcode", "apple"}}}, {5, Dictionary{{"itemcode", "apple"}}}};
+    EXPECT_EQ(drop_unknown_digestion(queue, known), 4u);
+    EXPECT_EQ(queue, (Variant(Dictionary{{"42s1s2", Dictionary{{"itemcode", "apple"}}}})));
 }
 
 TEST(SaveRecord, ContinueLocationGoesOnlyThroughTheSceneTable) {

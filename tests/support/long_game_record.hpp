@@ -16,11 +16,12 @@ inline Variant long_game_record(int items = 200, int foods = 30, int note_count 
     auto code = [&](int i) { return std::string(codes[i % 12]); };
 
     Dictionary digest{{"hunger_val", 412}, {"thirst_val", 97}, {"maxval_bonus", 30}, {"rate", 1.25}};
-    Array queue;
+    Dictionary queue;
     for (int i = 0; i < foods; ++i) {
-        queue.push_back(Dictionary{{"tick", 1}, {"current", i * 7}, {"itemcode", code(i)}, {"rate", 1.0},
-                                   {"maxvalue", 120 + i}, {"hungerrate", 0.35 + i / 100.0}, {"thirstrate", -0.1},
-                                   {"texture", ResourceRef{"items/" + code(i)}}});
+        std::string id = std::to_string(100 + i) + "s" + std::to_string(2849112 * (i + 1)) + std::to_string(77 + i);
+        queue.set(id, Dictionary{{"tick", 1}, {"current", i * 7}, {"itemcode", code(i)}, {"rate", 1.0},
+                                 {"maxvalue", 120 + i}, {"hungerrate", 0.35 + i / 100.0}, {"thirstrate", -0.1},
+                                 {"texture", ResourceRef{"items/" + code(i)}}});
     }
     Dictionary counters;
     for (int r = 0; r < 13; ++r) counters[routes[r]] = r * 11;
