@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/node_property.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/tween.hpp"
 
 namespace rudoz {
 
@@ -264,6 +265,12 @@ void Node::queue_free() {
 void Node::call_deferred(std::function<void()> fn) {
     if (tree_) tree_->call_deferred(std::move(fn), this);
     else log_warning("call_deferred on a node outside the tree is dropped: " + name_);
+}
+
+std::shared_ptr<Tween> Node::create_tween() {
+    if (tree_) return tree_->create_tween(this);
+    log_warning("create_tween on a node outside the tree: " + name_ + " (the tween will not run)");
+    return std::make_shared<Tween>(nullptr, this);
 }
 
 bool Node::can_process() const {

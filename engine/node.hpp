@@ -17,6 +17,7 @@
 namespace rudoz {
 
 class SceneTree;
+class Tween;
 struct InputEvent;
 
 // Whether a node runs (process, timers, tweens, animations, input) while the tree
@@ -95,6 +96,8 @@ public:
     bool is_queued_for_deletion() const { return queued_free_; }
     // Runs `fn` at the end of the frame, skipped when this node is gone by then.
     void call_deferred(std::function<void()> fn);
+    // A tween bound to this node (see tween.hpp). Outside a tree it never runs.
+    std::shared_ptr<Tween> create_tween();
 
     // --- Processing -------------------------------------------------------------
     ProcessMode process_mode() const { return process_mode_; }

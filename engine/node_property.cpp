@@ -103,7 +103,12 @@ bool is_continuous(PropType type) {
 
 Variant interpolate_value(PropType type, const Variant& a, const Variant& b, double t) {
     if (!is_continuous(type)) return t >= 1.0 ? b : a;
-    if (type == PropType::Int) return Variant(int64_t(a.as_float() + (b.as_float() - a.as_float()) * t));
+    if (type == PropType::Int) {
+        // Toward zero, with a hair of tolerance so a key reached by summed frame
+        // times counts as reached.
+        const double x = a.as_float() + (b.as_float() - a.as_float()) * t;
+        return Variant(int64_t(x + (x >= 0 ? 1e-6 : -1e-6)));
+    }
     if (type == PropType::Float) return a.as_float() + (b.as_float() - a.as_float()) * t;
     Array out;
     const size_t n = std::min(a.size(), b.size());

@@ -1,3 +1,4 @@
+#include "engine/animation_player.hpp"
 #include "engine/canvas_item.hpp"
 #include "engine/timer.hpp"
 #include "engine/type_info.hpp"
@@ -9,6 +10,7 @@ TypeRegistry::TypeRegistry() {
     add<CanvasItem>();
     add<Node2D>();
     add<Timer>();
+    add<AnimationPlayer>();
 }
 
 TypeRegistry& node_types() {

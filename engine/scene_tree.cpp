@@ -4,6 +4,7 @@
 
 #include "engine/input_event.hpp"
 #include "engine/log.hpp"
+#include "engine/tween.hpp"
 
 namespace rudoz {
 
@@ -26,6 +27,7 @@ SceneTree::~SceneTree() {
     root_->propagate_exit();
     deferred_.clear();
     waits_.clear();
+    tweens_.clear();
     root_.reset();
 }
 
@@ -97,6 +99,7 @@ void SceneTree::frame(double delta) {
     const double scaled = delta * time_scale_;
     process_nodes(scaled);
     process_waits(scaled);
+    process_tweens(scaled);
     flush_deferred();
     flush_frees();
     apply_pending_scene();
@@ -218,6 +221,23 @@ void SceneTree::flush_frees() {
             std::unique_ptr<Node> gone = p->remove_child(n);
         }
     }
+}
+
+// --- Tweens ---------------------------------------------------------------------
+
+std::shared_ptr<Tween> SceneTree::create_tween(Node* owner) {
+    auto t = std::make_shared<Tween>(this, owner);
+    tweens_.push_back(t);
+    return t;
+}
+
+void SceneTree::process_tweens(double scaled) {
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Tween> t = tweens_[i];  // a callback may add tweens
+        if (t->is_running()) t->step(scaled);
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_running(); });
 }
 
 // --- Groups and input --------------------------------------------------------------

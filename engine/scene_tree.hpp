@@ -19,6 +19,7 @@
 namespace rudoz {
 
 struct InputEvent;
+class Tween;
 
 // Identifies a pending wait made with SceneTree::after.
 struct WaitHandle {
@@ -92,6 +93,11 @@ public:
     // skipped when `guard` is freed first. Calls queued meanwhile run too.
     void call_deferred(std::function<void()> fn, Node* guard = nullptr);
 
+    // --- Tweens (see tween.hpp) ---------------------------------------------------
+    // A running tween bound to `owner` (nullptr: bound to nothing, stops while paused).
+    std::shared_ptr<Tween> create_tween(Node* owner);
+    size_t running_tween_count() const { return tweens_.size(); }
+
     // --- Groups and input ----------------------------------------------------
     std::vector<Node*> nodes_in_group(std::string_view group) const;  // in tree order
     // Offers the event to nodes deepest-last-child first, until one sets `handled`.
@@ -110,6 +116,7 @@ private:
     };
     void process_nodes(double scaled);
     void process_waits(double scaled);
+    void process_tweens(double scaled);
     void flush_deferred();
     void flush_frees();
     void apply_pending_scene();
@@ -126,6 +133,7 @@ private:
     uint64_t next_wait_id_ = 1;
     std::vector<Deferred> deferred_;
     std::vector<NodeRef<Node>> free_queue_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
     struct ProcessEntry { LifeRef node; bool run; };
     std::vector<ProcessEntry> process_list_;
 

@@ -1,0 +1,100 @@
+#include "engine/animation.hpp"
+
+#include <algorithm>
+
+namespace rudoz {
+
+namespace {
+bool read_easing(const Variant& track, AnimationTrack& out, std::string& error) {
+    if (track.has("trans")) {
+        auto t = parse_trans(track["trans"].str());
+        if (!t) {
+            error = "unknown transition '" + track["trans"].as_string() + "'";
+            return false;
+        }
+        out.trans = *t;
+    }
+    if (track.has("ease")) {
+        auto e = parse_ease(track["ease"].str());
+        if (!e) {
+            error = "unknown ease '" + track["ease"].as_string() + "'";
+            return false;
+        }
+        out.ease = *e;
+        // "ease" alone reads as a gentle quadratic curve rather than a straight line.
+        if (!track.has("trans")) out.trans = Trans::Quad;
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<Animation> animation_from_variant(const Variant& v, std::string& error) {
+    if (!v.is_dict()) {
+        error = "an animation must be an object";
+        return std::nullopt;
+    }
+    Animation anim;
+    if (v.has("length")) {
+        if (!v["length"].is_number() || v["length"].as_float() < 0) {
+            error = "animation length must be a number of seconds";
+            return std::nullopt;
+        }
+        anim.length = v["length"].as_float();
+    }
+    anim.loop = v["loop"].as_bool(false);
+    const Variant& tracks = v["tracks"];
+    if (!tracks.is_null() && !tracks.is_array()) {
+        error = "animation tracks must be a list";
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const Variant& t = tracks.at(i);
+        const std::string where = "track " + std::to_string(i) + ": ";
+        if (!t.is_dict()) {
+            error = where + "must be an object";
+            return std::nullopt;
+        }
+        AnimationTrack track;
+        if (t.has("node")) track.node = t["node"].as_string();
+        track.discrete = t["discrete"].as_bool(false);
+        if (!read_easing(t, track, error)) {
+            error = where + error;
+            return std::nullopt;
+        }
+        if (t.has("calls")) {
+            for (const Variant& c : t["calls"].arr()) {
+                if (!c.is_array() || c.size() < 2 || !c.at(0).is_number() || !c.at(1).is_string() ||
+                    (c.size() > 2 && !c.at(2).is_array())) {
+                    error = where + "a call key is [time, \"method\", [args]]";
+                    return std::nullopt;
+                }
+                track.calls.push_back({c.at(0).as_float(), c.at(1).str(), c.size() > 2 ? c.at(2).arr() : Array{}});
+            }
+            std::stable_sort(track.calls.begin(), track.calls.end(),
+                             [](const auto& a, const auto& b) { return a.time < b.time; });
+        } else {
+            track.property = t["prop"].as_string();
+            if (track.property.empty()) {
+                error = where + "needs a \"prop\" or \"calls\"";
+                return std::nullopt;
+            }
+            for (const Variant& k : t["keys"].arr()) {
+                if (!k.is_array() || k.size() != 2 || !k.at(0).is_number()) {
+                    error = where + "a key is [time, value]";
+                    return std::nullopt;
+                }
+                track.keys.push_back({k.at(0).as_float(), k.at(1)});
+            }
+            if (track.keys.empty()) {
+                error = where + "has no keys";
+                return std::nullopt;
+            }
+            std::stable_sort(track.keys.begin(), track.keys.end(),
+                             [](const auto& a, const auto& b) { return a.time < b.time; });
+        }
+        anim.tracks.push_back(std::move(track));
+    }
+    return anim;
+}
+
+}  // namespace rudoz
