@@ -1,0 +1,128 @@
+// Progression: the 240-tick day and the events of a new day.
+#include <string>
+
+#include "model/globals.hpp"
+#include "model/item_catalogue.hpp"
+#include "model/model.hpp"
+#include "model/progression.hpp"
+#include "model/vender.hpp"
+
+namespace rudoz {
+
+namespace {
+
+void append_unique(Variant& list, const std::string& code) {
+    if (!list.is_array()) list = Variant(Array{});
+    for (const auto& v : list.arr())
+        if (v.str() == code) return;
+    list.arr().emplace_back(code);
+}
+
+// The grown code of a bottled fetus held for `days`, or empty below 2 days.
+const char* grown_fetus(int64_t days) {
+    if (days >= 6) return "bottledfetus4";
+    if (days >= 4) return "bottledfetus3";
+    if (days >= 2) return "bottledfetus2";
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Progression::entrance_items() {
+    static const std::vector<std::string> items = {"500",     "750",     "1000",    "1500",      "2500",
+                                                   "omelette", "churros", "onigiri", "pavlova",  "spaghetti",
+                                                   "sushi",   "sinigang", "ramen",  "biryani"};
+    return items;
+}
+
+void Progression::_on_day_timer_timeout() {
+    const Globals& g = model_.globals();
+    if (!g.active || g.new_game) return;
+    ++DAY_VAL;
+    update_day();
+}
+
+void Progression::update_day(bool override_) {
+    Globals& g = model_.globals();
+    if (g.gameover || !g.active) return;
+    if (DAY_VAL < DAY_MAX && !override_) return;
+    if (model_.hooks.next_day && !model_.hooks.next_day(DAY, DAY + 1)) return;
+    ++DAY;
+    DAY_VAL = 0;
+
+    Variant& record = g.game_data;
+    if (DAY % 3 == 0) {
+        model_.vender().create_dynamiclist();
+        get_daily_random_food_hint_note_from_route();
+        if (model_.hooks.checkpoint_save) model_.hooks.checkpoint_save();
+    }
+    if (DAY % 5 == 0) {
+        const auto& items = entrance_items();
+        record["entrance_item"] = Variant(items[g.rng.randi() % items.size()]);
+        record["clone_unlock"] = false;
+    }
+    if (record["rent_paid"].as_bool()) {
+        Variant& due = record["rent_due"];
+        if (due.as_int() > 0) {
+            due = Variant(due.as_int() - 1);
+        } else {
+            record["rent_paid"] = false;
+            due = Variant(int64_t(10));
+        }
+    }
+    if (record["manly_active"].as_bool() && record["manly_item"].is_null() && DAY % 5 == 0)
+        record["manly_active"] = false;
+    g.crippled_money = g.rng.randi_range(100, 500);
+    Variant& unavailable = record["npc_unavailable"];
+    unavailable["youngboy"] = false;
+    unavailable["crippled"] = false;
+    for (auto& [animal, fed] : record["animal_unavailable"].dict()) fed = Variant(int64_t(0));
+    record["food_drop_perday"] = Variant(int64_t(3));
+    for (auto& cap : model_.vender().foodcount_perday) {
+        cap.count = 0;
+        if (DAY % 10 == 0) ++cap.max_perday;
+    }
+    update_foods();
+    if (model_.hooks.update_save) model_.hooks.update_save();
+    if (model_.hooks.progress_tracker) model_.hooks.progress_tracker();
+}
+
+void Progression::update_foods() {
+    Variant& inventory = model_.globals().game_data["inventory"];
+    if (!inventory.is_array()) return;
+    Array added, removed;
+    for (Variant& record : inventory.arr()) {
+        if (!record.is_array()) continue;
+        Array& rec = record.arr();
+        const std::string code = rec.size() > 1 ? rec[1].as_string() : std::string();
+        auto id = find_item(code);
+        if (!id) continue;
+        if (code.starts_with("bottledfetus") && rec.size() > 2 && rec[2].is_dict() && rec[2].has("day")) {
+            Variant& extras = rec[2];
+            extras["day"] = Variant(extras["day"].as_int() + 1);
+            if (const char* grown = grown_fetus(extras["day"].as_int())) {
+                added.push_back(Variant(Array{Variant(int64_t(item_price(*id))), Variant(grown), extras}));
+                removed.push_back(record);
+            }
+        }
+        append_unique(other_data["foodindex"], code);
+    }
+    for (auto& r : added) inventory.arr().push_back(std::move(r));
+    for (const auto& r : removed) {
+        auto& list = inventory.arr();
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (*it == r) {
+                list.erase(it);
+                break;
+            }
+    }
+}
+
+void Progression::_on_static_timer_timeout() {
+    if (!model_.globals().active) return;
+    if (cloner_queue.is_dict())
+        for (auto& [id, job] : cloner_queue.dict()) job["val"] = Variant(job["val"].as_int() + 1);
+    other_data["playtime"] = Variant(other_data["playtime"].as_int() + 1);
+}
+
+}  // namespace rudoz

@@ -1,0 +1,95 @@
+#pragma once
+// The per-game record, the run-time flags and the coin arithmetic that every
+// scene reads and writes directly.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/rng.hpp"
+#include "engine/variant.hpp"
+#include "model/world_tables.hpp"
+
+namespace rudoz {
+
+class Model;
+
+class Globals {
+public:
+    explicit Globals(Model& model);
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
+
+    // Build settings (copied in by the boot scene).
+    std::string version_code;
+    std::string version_name;
+    std::string build_name;
+    bool dev_mode = false;
+    bool steam_mode = false;
+    bool gameeditor_disabled = false;
+    bool dynamiclist_rng = false;
+    bool skip_intro = false;
+    int STARTER_DAY = 1;
+    int MAX_HUNGER = 620;
+    int MAX_THIRST = 430;
+
+    static constexpr int STARTER_HUNGER = 500;
+    static constexpr int STARTER_THIRST = 300;
+    static constexpr const char* INIT_ITEM = "barbecue";
+    // Where a fresh game record starts.
+    static constexpr const char* NEW_GAME_LOCATION = world::path_machine;
+
+    // Phase flags and values that live only while the program runs.
+    bool new_game = false;
+    bool active = false;
+    bool gameover = false;
+    Variant end_info;      // null, or {"title", "subtitle", "desc", optional "type"}
+    bool dialogue_active = false;
+    Variant gallery_form;  // null or a route key
+    std::string language = "eng";
+    std::string curr_loc = "main";
+    int64_t crippled_money = 0;
+    int64_t queue_change = 0;
+    Dictionary choice_value = {{"choice1", 1000}, {"choice2", 5000}, {"choice3", 10000}, {"choice4", 50000}};
+    bool is_dlc_loaded = false;
+    bool reset = false;
+
+    // The game record: 28 keys, saved whole.
+    Variant game_data;
+
+    // Text colours, also written into colour markup.
+    static constexpr const char* green = "#6EFF11";
+    static constexpr const char* red = "#FC1131";
+    static constexpr const char* yellow = "#FFBE11";
+    static constexpr const char* purple = "#A611F5";
+    static constexpr const char* blue = "#6FE6FC";
+    static constexpr const char* orange = "#ea8500";
+
+    // The one random generator of the game; every rule draws from it.
+    Rng rng;
+
+    // Builds a fresh game record and puts the model back to a new game.
+    void reset_data();
+
+    // Wallet arithmetic on the record's "wallet".
+    Dictionary get_coin_list() const;
+    int64_t count_wallet() const;
+    // Pays from the wallet when it holds enough (change comes back as random
+    // coins); otherwise nothing changes and false is answered.
+    bool reduct_wallet(int64_t amount);
+    void add_wallet(int64_t amount);
+    void add_wallet_fixed(int64_t amount, std::vector<int64_t> denoms);
+    Dictionary get_random_wallet(int64_t amount);
+    std::vector<int64_t> random_cut(int64_t n);
+    Dictionary count_denominations(int64_t amount, std::vector<int64_t>& denoms) const;
+    Dictionary count_denominations(int64_t amount) const;
+    Dictionary& merge_amounts(Dictionary& a, const Dictionary& b) const;
+
+    // The begging streets, in the order their cups and boxes are made.
+    static const std::vector<std::string>& begging_streets();
+
+private:
+    Dictionary& wallet();
+    Model& model_;
+};
+
+}  // namespace rudoz

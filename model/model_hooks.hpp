@@ -1,0 +1,24 @@
+#pragma once
+// What the rules call outside the model: the save service, the day overlay,
+// the translation service and the running scene. Each hook may be left empty;
+// the model then does without it (no save, the banner always agrees, texts
+// stay English, no current scene).
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rudoz {
+
+struct ModelHooks {
+    std::function<void()> update_save;
+    std::function<void()> checkpoint_save;
+    std::function<void()> progress_tracker;
+    // The day overlay's banner: false while it still plays the last one.
+    std::function<bool(int64_t day, int64_t next_day)> next_day;
+    std::function<std::string(std::string_view)> translate_text;
+    // The root node name of the running scene, nothing during a scene change.
+    std::function<std::optional<std::string>()> current_scene;
+};
+
+}  // namespace rudoz

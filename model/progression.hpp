@@ -1,0 +1,105 @@
+#pragma once
+// The public attention the girl draws (disruption value and tiers), the day
+// clock with its daily events, the difficulty curve, the notes and the open
+// store of progress facts; together the saved progress block.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/variant.hpp"
+#include "model/routes.hpp"
+
+namespace rudoz {
+
+class Model;
+
+class Progression {
+public:
+    explicit Progression(Model& model);
+    Progression(const Progression&) = delete;
+    Progression& operator=(const Progression&) = delete;
+
+    // Disruption.
+    static constexpr const char* TIER1 = "tier1";
+    static constexpr const char* TIER2 = "tier2";
+    static constexpr const char* TIER3 = "tier3";
+    static constexpr const char* TIER4 = "tier4";
+    static constexpr const char* TIER5 = "tier5";
+    static constexpr const char* TIER6 = "tier6";
+    static constexpr const char* ELVL0 = "lvl0";
+    static constexpr const char* ELVL1 = "lvl1";
+    static constexpr const char* ELVL2 = "lvl2";
+    static constexpr const char* ELVL3 = "lvl3";
+    static constexpr const char* ELVL4 = "lvl4";
+    static constexpr const char* FLVL = "fail";
+    static const std::vector<std::string>& eventkeys();
+
+    std::string tier = TIER1;
+    double value = 0.0;
+    static constexpr double vrate = 1.0;
+    Variant darray;
+    int64_t disruption_popup = 0;
+    Dictionary DFINAL;    // installed by the translation service
+    Dictionary GAMEOVER;  // installed by the translation service
+
+    static double max_values(std::string_view tier_key);
+    static std::string tiers(std::string_view tier_key);
+    // The forms tier n admits, in counter order.
+    static Array tier_forms(std::string_view tier_key);
+    // The base disruption of a form (1 for a form that has none).
+    static int disrupt_ref(std::string_view form);
+    // A place's drift amount, 0 for a place without one.
+    static double disrupt_loc(std::string_view place);
+
+    std::string get_form_tier(std::string_view form) const;
+    int get_tier_percent() const;
+    void add_value(double amount = vrate);
+    void update_tier(double amount = 1.0);
+    void update_disruption();
+    Variant reset_darrays() const;
+    // One step of the drift timer; answers the wait until the next step.
+    double _on_anti_disrupt_timeout();
+
+    // Day clock.
+    int64_t DAY = 1;
+    int64_t DAY_VAL = 0;
+    static constexpr int64_t DAY_MAX = 240;
+    static const std::vector<std::string>& entrance_items();
+    Variant cloner_queue;  // job id -> {"item", "maxval", "val"}
+
+    void _on_day_timer_timeout();
+    void update_day(bool override_ = false);
+    void update_foods();
+    void _on_static_timer_timeout();
+
+    // Difficulty curve.
+    static constexpr double BASE = 0.35;
+    static constexpr double DEFAULT = 0.4;
+    static constexpr double PERFECT = 0.15;
+    static int64_t custom_bucket_curve(int64_t x, double y = 0.9, int64_t z = -1);
+    void update_progress();
+
+    // Notes and progress facts.
+    Variant notes;
+    Dictionary note_refs;      // installed by the translation service
+    Dictionary default_notes;  // {"notes": {1..30: lore line}}, installed likewise
+    Variant other_data;
+    void new_note(const std::string& key, std::optional<std::string> text = std::nullopt);
+    void get_daily_random_food_hint_note_from_route(std::optional<std::string> route = std::nullopt);
+    Variant reset_notes() const { return Variant(Dictionary{}); }
+    Variant reset_other_data() const { return Variant(default_notes); }
+
+    // The progress block, saved as "progress".
+    Variant get_data() const;
+    void sync_data(const Variant& block);
+    Variant reset_data() const;
+
+private:
+    int tier_number() const;
+    std::string translate(std::string_view text) const;
+    Model& model_;
+};
+
+}  // namespace rudoz

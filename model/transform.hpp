@@ -1,0 +1,98 @@
+#pragma once
+// What the girl's body becomes: one counter per route, moved by every food
+// through the drain matrix; the leading route's counter picks her form. Also
+// keeps the five street NPCs' counters, forms and hunger stores.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/variant.hpp"
+#include "model/route_counters.hpp"
+#include "model/routes.hpp"
+
+namespace rudoz {
+
+class Model;
+
+class Transform {
+public:
+    explicit Transform(Model& model);
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    static constexpr const char* HEALTHY = routes::HEALTHY;
+    static constexpr const char* LIQUID = routes::LIQUID;
+    static constexpr const char* UNHEALTHY = routes::UNHEALTHY;
+    static constexpr const char* PARASITE = routes::PARASITE;
+    static constexpr const char* ANOMALY = routes::ANOMALY;
+    static constexpr const char* ANOREXIA = routes::ANOREXIA;
+    static constexpr const char* CENTIPEDE = routes::CENTIPEDE;
+    static constexpr const char* LEECH = routes::LEECH;
+    static constexpr const char* FETUS = routes::FETUS;
+    static constexpr const char* DEFAULT = routes::DEFAULT;
+    static constexpr const char* ALIEN = routes::ALIEN;
+    static constexpr const char* ROT = routes::ROT;
+    static constexpr const char* VAMPIRE = routes::VAMPIRE;
+    static constexpr const char* BASE = "healthy0";
+
+    // Saved as "form_counter" and "current_form".
+    RouteCounters form_counter;
+    std::string current_form = BASE;
+
+    // Applies a food's route units, or one unit of a route key, then clamps
+    // every counter to its route's range. Any other id is logged and ignored.
+    void update_health_levels(std::string_view id);
+    // The form of the current counters; stores it in `current_form` and
+    // records it in the progress facts' "formindex".
+    std::string get_active_form_key();
+    // The threshold of that form (0 for BASE); changes nothing.
+    int get_active_form_threshold() const;
+    std::string get_top_result() const;
+    Route top_route() const;
+
+    int get_total_of_form(std::string_view route) const;
+    std::optional<std::string> get_first_form(std::string_view route) const;
+    // The route's form after (or before) `form`; a form outside the route
+    // stands after its last one. Nothing past either end.
+    std::optional<std::string> get_next_form(std::string_view route, std::string_view form, bool next = true) const;
+    // The threshold of that form, 0 past either end.
+    int get_next_form_value(std::string_view route, std::string_view form, bool next = true) const;
+    std::optional<std::string> get_route(std::string_view form) const;
+    std::optional<std::string> get_form_key(std::string_view form) const { return get_route(form); }
+    // Route key -> its form keys in threshold order.
+    Dictionary get_phases() const;
+    RouteCounters reset_counters() const;
+
+    // The drain target of a unit of `source` with `blocked` routes left
+    // alone, over the girl's counters or, given an NPC key, that NPC's; empty
+    // when there is none.
+    std::string _get_priority_reduction_target(std::string_view source, const std::vector<std::string>& blocked,
+                                               const std::string* npc = nullptr) const;
+    std::optional<Route> priority_reduction_target(Route source, const RouteCounters& levels) const;
+
+    // NPCs. Keyed by "crippled", "oldwoman", "pregnant", "starving", "youngboy".
+    static const std::vector<std::string>& npc_keys();
+    static const std::vector<Route>& npc_routes();
+    static constexpr int npc_satiation = 100;
+    static constexpr int npc_thirstmax = 100;
+    Dictionary npc_counter;    // saved as "npc_counter"
+    Dictionary npc_curr_form;  // saved as "npc_curr_form"
+    Dictionary npc_anorexia;
+    Dictionary reset_npc_counters() const;
+    Dictionary reset_npc_forms() const;
+    // The NPC hunger and thirst stores: after a new game's reset (and on
+    // Continue) they are the game record's own "npc_hunger"/"npc_thirst".
+    Dictionary& npc_hunger();
+    Dictionary& npc_thirst();
+    void link_npc_stores_to_record(bool linked) { npc_stores_linked_ = linked; }
+
+private:
+    void record_form(const std::string& entry);
+    Model& model_;
+    bool npc_stores_linked_ = false;
+    Dictionary own_npc_hunger_;
+    Dictionary own_npc_thirst_;
+};
+
+}  // namespace rudoz
