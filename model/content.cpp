@@ -5,7 +5,9 @@
 
 namespace rudoz {
 
-Content::Content(Model& model) : model_(model) { model_.globals().rng.randomize(); }
+Content::Content(Model& model) : Node("Content"), model_(model) {}
+
+void Content::on_create() { model_.globals().rng.randomize(); }
 
 const ItemRow* Content::item_dir(std::string_view code) {
     auto id = find_item(code);

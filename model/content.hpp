@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/node.hpp"
 #include "engine/variant.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/routes.hpp"
@@ -13,11 +14,12 @@ namespace rudoz {
 
 class Model;
 
-class Content {
+class Content : public Node {
+    RUDOZ_NODE(Content, Node)
 public:
     explicit Content(Model& model);
-    Content(const Content&) = delete;
-    Content& operator=(const Content&) = delete;
+    // What the singleton does once every singleton exists.
+    void on_create();
 
     static constexpr const char* HEALTHY = routes::HEALTHY;
     static constexpr const char* LIQUID = routes::LIQUID;

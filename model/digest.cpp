@@ -9,9 +9,16 @@
 
 namespace rudoz {
 
-Digest::Digest(Model& model) : model_(model) {
+Digest::Digest(Model& model) : Node("Digest"), model_(model) {
+    global_timer_ = make_child<Timer>("global_timer");
+    global_timer_->set_wait_time(1.0);
+    global_timer_->timeout.connect(this, &Digest::_on_global_timer_timeout);
+}
+
+void Digest::on_create() {
     model_.globals().rng.randomize();
     data = reset_digest();
+    global_timer_->start();
 }
 
 Digest::~Digest() = default;
@@ -109,23 +116,37 @@ std::string Digest::add_queue(const QueueEntry& info, std::optional<std::string>
         serial = next_serial_++;
         queue_.push_back({key, info, serial});
     }
-    if (QueueTimer* t = find_timer(key)) {
-        t->serial_ = serial;
+    if (QueueTimer* existing = find_timer(key)) {
+        existing->serial_ = serial;
     } else {
-        timers_.push_back(std::make_unique<QueueTimer>(*this, key, serial, info.rate));
+        auto* t = add_child(std::make_unique<QueueTimer>(*this, key, serial));
+        t->set_name(key);
+        t->add_to_group("queue_timers");
+        t->timeout.connect(t, &QueueTimer::_on_timeout);
+        t->start(info.rate > 0 ? info.rate : 1.0);
+        timers_.emplace_back(t);
     }
     update_queue_timers();
     return key;
 }
 
+std::vector<QueueTimer*> Digest::queue_timers() {
+    std::erase_if(timers_, [](const NodeRef<QueueTimer>& t) { return !t || t->is_queued_for_deletion(); });
+    std::vector<QueueTimer*> out;
+    out.reserve(timers_.size());
+    for (auto& t : timers_) out.push_back(t.get());
+    return out;
+}
+
 QueueTimer* Digest::find_timer(std::string_view id) {
     for (auto& t : timers_)
-        if (!t->freed && t->id == id) return t.get();
+        if (t && !t->is_queued_for_deletion() && t->id == id) return t.get();
     return nullptr;
 }
 
 void Digest::update_queue_timers() {
-    for (auto& t : timers_) t->update_wait_time();
+    for (auto& t : timers_)
+        if (t && !t->is_queued_for_deletion()) t->update_wait_time();
 }
 
 double Digest::get_curve_value(double x, double max) {
@@ -165,21 +186,14 @@ void Digest::_on_global_timer_timeout() {
     if (pause_hunger > 0) --pause_hunger;
 }
 
-void Digest::free_timer(QueueTimer& timer) { timer.freed = true; }
-
-void Digest::run_timer(QueueTimer& timer) {
-    timer._on_timeout();
-    if (timer.freed) std::erase_if(timers_, [&](const auto& t) { return t.get() == &timer; });
-}
-
-QueueTimer::QueueTimer(Digest& digest, std::string id_, uint64_t serial, double wait)
-    : id(std::move(id_)), wait_time(wait), time_left(wait), digest_(digest), serial_(serial) {}
+QueueTimer::QueueTimer(Digest& digest, std::string id_, uint64_t serial)
+    : id(std::move(id_)), digest_(digest), serial_(serial) {}
 
 void QueueTimer::update_wait_time() {
     Digest::Slot* slot = digest_.find_slot(serial_);
     if (!slot) return;
-    wait_time = Digest::get_curve_value(
-        double(slot->entry.is_drink() ? digest_.data.absorb_rate : digest_.data.digest_rate));
+    set_wait_time(Digest::get_curve_value(
+        double(slot->entry.is_drink() ? digest_.data.absorb_rate : digest_.data.digest_rate)));
 }
 
 void QueueTimer::_on_timeout() {
@@ -187,13 +201,15 @@ void QueueTimer::_on_timeout() {
     if (!g.active || g.new_game || g.dialogue_active) return;
     Digest::Slot* slot = digest_.find_slot(serial_);
     if (!slot) {
-        digest_.free_timer(*this);
+        stop();
+        queue_free();
         return;
     }
     slot->entry.current += slot->entry.tick;
     if (slot->entry.current >= slot->entry.maxvalue) {
         digest_.erase_slot(serial_);
-        digest_.free_timer(*this);
+        stop();
+        queue_free();
     }
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/node_ref.hpp"
+#include "engine/timer.hpp"
 #include "engine/variant.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/meter_record.hpp"
@@ -20,12 +22,12 @@ namespace rudoz {
 class Model;
 class QueueTimer;
 
-class Digest {
+class Digest : public Node {
+    RUDOZ_NODE(Digest, Node)
 public:
     explicit Digest(Model& model);
-    ~Digest();
-    Digest(const Digest&) = delete;
-    Digest& operator=(const Digest&) = delete;
+    ~Digest() override;
+    void on_create();
 
     static constexpr const char* CURRENT = "current";
     static constexpr const char* MAXVAL = "maxvalue";
@@ -71,39 +73,38 @@ public:
     void update_queue_timers();
     static double get_curve_value(double x, double max = 120.0);
 
-    // The one-second tick.
+    // The one-second tick, run by the child timer "global_timer".
     void _on_global_timer_timeout();
+    Timer& global_timer() { return *global_timer_; }
 
-    // Timers of the queue, one per entry still digesting.
-    const std::vector<std::unique_ptr<QueueTimer>>& queue_timers() const { return timers_; }
+    // The queue's timers (children in the group "queue_timers"), one per entry
+    // still digesting, in the order they were made.
+    std::vector<QueueTimer*> queue_timers();
     QueueTimer* find_timer(std::string_view id);
-    // Runs one cycle of a timer (as its timeout does); frees it when done.
-    void run_timer(QueueTimer& timer);
 
 private:
     friend class QueueTimer;
     Slot* find_slot(uint64_t serial);
     void erase_slot(uint64_t serial);
-    void free_timer(QueueTimer& timer);
     std::string new_id();
 
     Model& model_;
+    Timer* global_timer_;
     std::vector<Slot> queue_;
-    std::vector<std::unique_ptr<QueueTimer>> timers_;
+    std::vector<NodeRef<QueueTimer>> timers_;
     uint64_t next_serial_ = 1;
 };
 
-// The repeating timer of one queued food. Its wait follows the digestion or
-// absorption speed; every cycle moves its entry on by "tick".
-class QueueTimer {
+// The repeating timer of one queued food, named by its entry id. Its wait
+// follows the digestion or absorption speed; every cycle moves its entry on by
+// "tick", and the timer frees itself when the entry is done or gone.
+class QueueTimer : public Timer {
+    RUDOZ_NODE(QueueTimer, Timer)
 public:
-    QueueTimer(Digest& digest, std::string id, uint64_t serial, double wait);
+    QueueTimer(Digest& digest, std::string id, uint64_t serial);
     std::string id;
-    double wait_time;
-    double time_left;
     void update_wait_time();
     void _on_timeout();
-    bool freed = false;
 
 private:
     friend class Digest;

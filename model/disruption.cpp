@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene_tree.hpp"
 #include "model/digest.hpp"
 #include "model/disruption_tables.hpp"
 #include "model/form_tables.hpp"
@@ -118,11 +119,15 @@ Variant Progression::reset_darrays() const {
     return Variant(std::move(d));
 }
 
-double Progression::_on_anti_disrupt_timeout() {
-    auto scene = model_.hooks.current_scene ? model_.hooks.current_scene() : std::nullopt;
-    const double next = scene && *scene == "mainscene" ? 1.3 : 3.0;
+void Progression::_on_AntiDisrupt_timeout() { anti_disrupt_->set_wait_time(drift_step()); }
+
+double Progression::drift_step() {
     const Globals& g = model_.globals();
-    if (!g.active || g.new_game) return next;
+    if (!g.active || g.new_game) return anti_disrupt_->wait_time();
+    std::optional<std::string> scene;
+    if (model_.hooks.current_scene) scene = model_.hooks.current_scene();
+    else if (tree() && tree()->current_scene()) scene = tree()->current_scene()->name();
+    const double next = scene && *scene == "mainscene" ? 1.3 : 3.0;
     if (model_.globals().rng.randi_range(0, 1) == 0 && scene) add_value(-1.0 + disrupt_loc(*scene));
     return next;
 }

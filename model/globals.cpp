@@ -27,7 +27,7 @@ Dictionary cup_coins() {
 
 }  // namespace
 
-Globals::Globals(Model& model) : model_(model) { rng.randomize(); }
+Globals::Globals() : Node("Globals"), model_(*this) { rng.randomize(); }
 
 const std::vector<std::string>& Globals::begging_streets() {
     static const std::vector<std::string> streets = {"busy", "mall", "dark", "empty", "nightclub", "main"};

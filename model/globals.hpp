@@ -5,19 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/node.hpp"
 #include "engine/rng.hpp"
 #include "engine/variant.hpp"
+#include "model/model.hpp"
 #include "model/world_tables.hpp"
 
 namespace rudoz {
 
-class Model;
-
-class Globals {
+class Globals : public Node {
+    RUDOZ_NODE(Globals, Node)
 public:
-    explicit Globals(Model& model);
-    Globals(const Globals&) = delete;
-    Globals& operator=(const Globals&) = delete;
+    Globals();
+
+    // The other singletons and the hooks to the rest of the game.
+    Model& model() { return model_; }
+    const Model& model() const { return model_; }
 
     // Build settings (copied in by the boot scene).
     std::string version_code;
@@ -89,7 +92,7 @@ public:
 
 private:
     Dictionary& wallet();
-    Model& model_;
+    Model model_;
 };
 
 }  // namespace rudoz

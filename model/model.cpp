@@ -1,5 +1,9 @@
 #include "model/model.hpp"
 
+#include <memory>
+
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
 #include "model/content.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
@@ -9,17 +13,33 @@
 
 namespace rudoz {
 
-Model::Model() {
-    globals_ = std::make_unique<Globals>(*this);
-    content_ = std::make_unique<Content>(*this);
-    transform_ = std::make_unique<Transform>(*this);
-    digest_ = std::make_unique<Digest>(*this);
-    vender_ = std::make_unique<Vender>(*this);
-    progression_ = std::make_unique<Progression>(*this);
-    transform_->get_active_form_key();
-    globals_->reset_data();
+Model& Model::install(SceneTree& tree) {
+    if (Model* existing = of(tree)) {
+        log_error("the rules singletons are installed already");
+        return *existing;
+    }
+    Globals* g = tree.add_autoload("Globals", std::make_unique<Globals>());
+    Model& m = g->model();
+    m.content_ = tree.add_autoload("Content", std::make_unique<Content>(m));
+    m.transform_ = tree.add_autoload("Transform", std::make_unique<Transform>(m));
+    m.progression_ = tree.add_autoload("Progression", std::make_unique<Progression>(m));
+    m.digest_ = tree.add_autoload("Digest", std::make_unique<Digest>(m));
+    m.vender_ = tree.add_autoload("Vender", std::make_unique<Vender>(m));
+    // What each singleton does on creation, once all of them exist.
+    m.content_->on_create();
+    m.transform_->on_create();
+    m.progression_->on_create();
+    m.digest_->on_create();
+    m.vender_->on_create();
+    g->reset_data();
+    return m;
 }
 
-Model::~Model() = default;
+Model* Model::of(const SceneTree& tree) {
+    Globals* g = tree.autoload<Globals>("Globals");
+    return g ? &g->model() : nullptr;
+}
+
+Model* Model::of(const Node& node) { return node.tree() ? of(*node.tree()) : nullptr; }
 
 }  // namespace rudoz

@@ -1,12 +1,15 @@
 #pragma once
-// One complete set of the rules singletons, wired to each other: what the
-// game's autoloads hold for the whole run, and what a test builds in one line.
-#include <memory>
-
+// The wiring of one set of rules singletons: `Model::install` adds Globals,
+// Content, Transform, Progression, Digest and Vender to a scene tree as
+// autoloads (nodes living for the whole run) and builds a fresh game. Every
+// singleton reaches the others through this object; scenes reach it through
+// the tree with `Model::of(node)`.
 #include "model/model_hooks.hpp"
 
 namespace rudoz {
 
+class Node;
+class SceneTree;
 class Globals;
 class Content;
 class Transform;
@@ -16,11 +19,12 @@ class Progression;
 
 class Model {
 public:
-    // Creates the singletons, then builds a fresh game record (reset_data).
-    Model();
-    ~Model();
-    Model(const Model&) = delete;
-    Model& operator=(const Model&) = delete;
+    // Installs the singletons (once per tree) and answers their model, which
+    // lives as long as the tree's Globals.
+    static Model& install(SceneTree& tree);
+    // The model of the tree a node is in; nullptr outside a tree or before install.
+    static Model* of(const Node& node);
+    static Model* of(const SceneTree& tree);
 
     Globals& globals() { return *globals_; }
     Content& content() { return *content_; }
@@ -38,12 +42,17 @@ public:
     ModelHooks hooks;
 
 private:
-    std::unique_ptr<Globals> globals_;
-    std::unique_ptr<Content> content_;
-    std::unique_ptr<Transform> transform_;
-    std::unique_ptr<Vender> vender_;
-    std::unique_ptr<Digest> digest_;
-    std::unique_ptr<Progression> progression_;
+    friend class Globals;
+    explicit Model(Globals& g) : globals_(&g) {}
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    Globals* globals_;
+    Content* content_ = nullptr;
+    Transform* transform_ = nullptr;
+    Vender* vender_ = nullptr;
+    Digest* digest_ = nullptr;
+    Progression* progression_ = nullptr;
 };
 
 }  // namespace rudoz

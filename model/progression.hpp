@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/node.hpp"
+#include "engine/timer.hpp"
 #include "engine/variant.hpp"
 #include "model/routes.hpp"
 
@@ -15,11 +17,12 @@ namespace rudoz {
 
 class Model;
 
-class Progression {
+class Progression : public Node {
+    RUDOZ_NODE(Progression, Node)
 public:
     explicit Progression(Model& model);
-    Progression(const Progression&) = delete;
-    Progression& operator=(const Progression&) = delete;
+    // What the singleton does once every singleton exists.
+    void on_create();
 
     // Disruption.
     static constexpr const char* TIER1 = "tier1";
@@ -59,8 +62,9 @@ public:
     void update_tier(double amount = 1.0);
     void update_disruption();
     Variant reset_darrays() const;
-    // One step of the drift timer; answers the wait until the next step.
-    double _on_anti_disrupt_timeout();
+    // One drift step; answers the wait until the next one.
+    double drift_step();
+    void _on_AntiDisrupt_timeout();
 
     // Day clock.
     int64_t DAY = 1;
@@ -80,6 +84,14 @@ public:
     static constexpr double PERFECT = 0.15;
     static int64_t custom_bucket_curve(int64_t x, double y = 0.9, int64_t z = -1);
     void update_progress();
+    void _on_timer_timeout();
+
+    // The child timers: the day tick, the drift, the difficulty curve and
+    // play time, each repeating.
+    Timer& day_timer() { return *day_timer_; }
+    Timer& anti_disrupt() { return *anti_disrupt_; }
+    Timer& progress_timer() { return *progress_timer_; }
+    Timer& static_timer() { return *static_timer_; }
 
     // Notes and progress facts.
     Variant notes;
@@ -100,6 +112,10 @@ private:
     int tier_number() const;
     std::string translate(std::string_view text) const;
     Model& model_;
+    Timer* day_timer_;
+    Timer* anti_disrupt_;
+    Timer* progress_timer_;
+    Timer* static_timer_;
 };
 
 }  // namespace rudoz

@@ -29,7 +29,7 @@ std::optional<Route> route_arg(std::string_view name, const char* op) {
 }  // namespace
 
 Transform::Transform(Model& model)
-    : form_counter(COUNTER_ORDER), model_(model), own_npc_hunger_(npc_store(70)), own_npc_thirst_(npc_store(80)) {
+    : Node("Transform"), form_counter(COUNTER_ORDER), model_(model), own_npc_hunger_(npc_store(70)), own_npc_thirst_(npc_store(80)) {
     Dictionary zero;
     for (Route r : npc_routes()) zero.set(std::string(route_name(r)), Variant(int64_t(0)));
     for (const auto& npc : npc_keys()) {
@@ -37,6 +37,12 @@ Transform::Transform(Model& model)
         npc_curr_form.set(npc, BASE);
         npc_anorexia.set(npc, Variant(int64_t(0)));
     }
+}
+
+void Transform::on_create() {
+    form_counter = reset_counters();
+    npc_counter = reset_npc_counters();
+    get_active_form_key();
 }
 
 const std::vector<std::string>& Transform::npc_keys() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/node.hpp"
 #include "engine/variant.hpp"
 #include "model/route_counters.hpp"
 #include "model/routes.hpp"
@@ -15,11 +16,12 @@ namespace rudoz {
 
 class Model;
 
-class Transform {
+class Transform : public Node {
+    RUDOZ_NODE(Transform, Node)
 public:
     explicit Transform(Model& model);
-    Transform(const Transform&) = delete;
-    Transform& operator=(const Transform&) = delete;
+    // What the singleton does once every singleton exists.
+    void on_create();
 
     static constexpr const char* HEALTHY = routes::HEALTHY;
     static constexpr const char* LIQUID = routes::LIQUID;

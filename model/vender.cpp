@@ -24,7 +24,9 @@ std::vector<ItemId>* group_at(PriceGroups& groups, int64_t price) {
 
 }  // namespace
 
-Vender::Vender(Model& model) : model_(model) { model_.globals().rng.randomize(); }
+Vender::Vender(Model& model) : Node("Vender"), model_(model) {}
+
+void Vender::on_create() { model_.globals().rng.randomize(); }
 
 std::optional<int> Vender::get_price(std::string_view code) {
     auto id = find_item(code);

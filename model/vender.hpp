@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/node.hpp"
 #include "engine/variant.hpp"
 #include "model/coin_amount_list.hpp"
 #include "model/item_catalogue.hpp"
@@ -30,11 +31,12 @@ struct FoodCap {
 // Price -> codes of that price, groups in the order first met.
 using PriceGroups = std::vector<std::pair<int, std::vector<ItemId>>>;
 
-class Vender {
+class Vender : public Node {
+    RUDOZ_NODE(Vender, Node)
 public:
     explicit Vender(Model& model);
-    Vender(const Vender&) = delete;
-    Vender& operator=(const Vender&) = delete;
+    // What the singleton does once every singleton exists.
+    void on_create();
 
     // The constant price list: all 168 codes in list order.
     static std::span<const ItemId> pricelist() { return pricelist_order(); }

@@ -3,6 +3,7 @@
 #include "model/digest.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "headless.hpp"
 #include "model/progression.hpp"
 #include "model/transform.hpp"
 #include "model/vender.hpp"
@@ -18,7 +19,8 @@ std::vector<std::string> keys_of(const Variant& v) {
 }  // namespace
 
 TEST(GameRecord, HasTheTwentyEightKeysInOrder) {
-    Model model;
+    model_test::Headless h;
+    Model& model = h.model;
     const std::vector<std::string> expected = {
         "wallet", "inventory", "save_items", "save_forms", "tutokeys_done", "npc_unavailable",
         "animal_unavailable", "pending_change", "npc_hunger", "npc_thirst", "rent_paid", "rent_due",
@@ -41,7 +43,8 @@ TEST(GameRecord, HasTheTwentyEightKeysInOrder) {
 }
 
 TEST(GameRecord, NewGameWalletCupsAndBoxes) {
-    Model model;
+    model_test::Headless h;
+    Model& model = h.model;
     const Variant& r = model.globals().game_data;
     int64_t total = 0;
     for (const auto& [denom, n] : r["wallet"].dict()) {
@@ -66,7 +69,8 @@ TEST(GameRecord, NewGameWalletCupsAndBoxes) {
 }
 
 TEST(GameRecord, SeedsAreEightDigitsAndIndependent) {
-    Model model;
+    model_test::Headless h;
+    Model& model = h.model;
     std::set<int64_t> seeds;
     for (int i = 0; i < 20; ++i) {
         model.globals().reset_data();
@@ -79,7 +83,8 @@ TEST(GameRecord, SeedsAreEightDigitsAndIndependent) {
 }
 
 TEST(GameRecord, ResetWithTheFlagSharesTheNpcStores) {
-    Model model;
+    model_test::Headless h;
+    Model& model = h.model;
     Globals& g = model.globals();
     Transform& t = model.transform();
     // The reset on creation leaves the two apart.
@@ -96,7 +101,8 @@ TEST(GameRecord, ResetWithTheFlagSharesTheNpcStores) {
 }
 
 TEST(GameRecord, ResetPutsTheModelBackToANewGame) {
-    Model model;
+    model_test::Headless h;
+    Model& model = h.model;
     model.progression().default_notes = Dictionary{{"notes", Dictionary{{Key(1), Variant("line one")}}}};
     model.transform().form_counter.set(Route::Rot, 7);
     model.transform().current_form = "rot2";

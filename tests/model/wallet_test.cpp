@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "headless.hpp"
 #include "model/wallet.hpp"
 
 using namespace rudoz;
@@ -139,7 +140,8 @@ TEST(Wallet, ArithmeticNeverCreatesOrLosesMoney) {
 
 TEST(Wallet, GlobalsWorkOnTheRecordsWallet) {
     FixedEntropy entropy;
-    Model model;
+    model_test::Headless h;
+    Model& model = h.model;
     Globals& g = model.globals();
     EXPECT_EQ(g.count_wallet(), 100);
     const Variant before = g.game_data["wallet"];
