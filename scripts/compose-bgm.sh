@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Rebuilds the game's music loops and one-shot sounds from their scores in
+# tools/ (compose_bgm) and encodes them into the shipped OGG files:
+#   assets/audio/bgm/<loop>.ogg   mono Vorbis, quality 2, 22.05 kHz
+#   assets/audio/sfx/<sound>.ogg  mono Vorbis, quality 3
+# Run it by hand after changing a score or a voice, listen, and commit the
+# OGG files it rewrites. Neither the build nor CI runs it. It needs oggenc
+# (Debian: vorbis-tools) besides the usual build dependencies.
+#   scripts/compose-bgm.sh            every file
+#   scripts/compose-bgm.sh bgm_map    only the named ones
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v oggenc >/dev/null; then
+  echo "compose-bgm: oggenc is missing (apt-get install vorbis-tools)" >&2
+  exit 1
+fi
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+cmake -S . -B build/compose -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DRUDOZ_BUILD_TESTS=OFF -DRUDOZ_BUILD_BENCH=OFF >/dev/null
+cmake --build build/compose --target compose_bgm -j "$jobs"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build/compose/tools/compose_bgm "$work" "$@"
+encode() {  # folder quality
+  mkdir -p "assets/audio/$1"
+  for wav in "$work/$1"/*.wav; do
+    [ -e "$wav" ] || continue
+    oggenc -Q -q "$2" -o "assets/audio/$1/$(basename "${wav%.wav}").ogg" "$wav"
+  done
+}
+encode bgm 2
+encode sfx 3
+ls -l assets/audio/bgm assets/audio/sfx
