@@ -1,0 +1,39 @@
+// Checks the text tables of every language folder: English against the layout
+// the game reads, every other language against English's.
+//   text_check [DATA_TEXT_DIR]
+// Prints one line per problem, naming table and key; exits 1 when there is any.
+#include <cstdio>
+#include <filesystem>
+
+#include "model/form_tables.hpp"
+#include "model/item_catalogue.hpp"
+#include "text/text_check.hpp"
+#include "text/text_tables.hpp"
+
+using namespace rudoz;
+
+int main(int argc, char** argv) {
+    std::string root = argc > 1 ? argv[1] : text_data_root();
+    TextCheckInput in;
+    for (const auto& row : item_rows()) in.item_codes.emplace_back(row.code);
+    const Route order[] = {Route::Healthy, Route::Liquid,  Route::Unhealthy, Route::Parasite, Route::Anomaly,
+                           Route::Anorexia, Route::Centipede, Route::Leech,   Route::Fetus,    Route::Default,
+                           Route::Rot,      Route::Vampire, Route::Alien};
+    in.form_keys.push_back("healthy0");
+    for (Route r : order)
+        for (size_t s = 1; s <= forms::thresholds(r).size(); ++s) in.form_keys.push_back(forms::form_key(r, s));
+
+    std::vector<std::string> problems;
+    TextTables eng = TextTables::load(root + "/eng", "eng", &problems);
+    for (const auto& p : check_english(eng, in)) problems.push_back("eng: " + p);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
+        std::string code = entry.path().filename().string();
+        if (!entry.is_directory() || code == "eng") continue;
+        TextTables lang = TextTables::load(entry.path().string(), code, &problems);
+        for (const auto& p : check_against_english(lang, eng)) problems.push_back(code + ": " + p);
+    }
+    for (const auto& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("text check: %zu problem(s) in %s\n", problems.size(), root.c_str());
+    return problems.empty() ? 0 : 1;
+}
