@@ -1,0 +1,131 @@
+#include "model/save.hpp"
+
+#include <ctime>
+
+#include "engine/log.hpp"
+#include "model/content.hpp"
+#include "model/digest.hpp"
+#include "model/globals.hpp"
+#include "model/item_catalogue.hpp"
+#include "model/model.hpp"
+#include "model/progression.hpp"
+#include "model/routes.hpp"
+#include "model/save_record.hpp"
+#include "model/transform.hpp"
+#include "model/vender.hpp"
+
+namespace rudoz {
+
+namespace {
+
+bool is_catalogue_code(std::string_view code) { return Content::item_dir(code) != nullptr; }
+
+}  // namespace
+
+Save::Save(Model& model, Storage storage) : model_(model), files_(std::move(storage)) {}
+
+bool Save::_game_save(std::string_view title, const Variant& value) const { return files_.game_save(title, value); }
+
+Variant Save::_game_load(std::string_view title) const { return files_.game_load(title).value; }
+
+std::string Save::get_save_path() const { return files_.path_of(save_name).string(); }
+
+std::string Save::timestamp() { return timestamp_text(std::time(nullptr)); }
+
+Variant Save::save_record() const {
+    const Digest& digest = model_.digest();
+    const Transform& transform = model_.transform();
+    const Vender& vender = model_.vender();
+    return Dictionary{{"digest_data", digest.data.to_variant()},
+                      {"queue_data", digest.queue_to_variant()},
+                      {"form_counter", transform.form_counter.to_variant()},
+                      {"current_form", transform.current_form},
+                      {"npc_counter", transform.npc_counter},
+                      {"npc_curr_form", transform.npc_curr_form},
+                      {"dynamic_list", vender.dynamiclist.to_variant()},
+                      {"foodcount_perday", vender.foodcount_to_variant()},
+                      {"progress", model_.progression().get_data()},
+                      {"main", model_.globals().game_data},
+                      {"time", timestamp()}};
+}
+
+bool Save::update_save(bool reset) {
+    if (reset) {
+        model_.globals().reset = true;
+        model_.globals().reset_data();
+    }
+    return files_.game_save(save_name, save_record());
+}
+
+bool Save::checkpoint_save() { return files_.game_save(checkpoint_savename, save_record()); }
+
+Variant& Save::check_dependencies(Variant& record) const {
+    std::vector<std::string> routes;
+    for (Route r : COUNTER_ORDER) routes.emplace_back(route_name(r));
+    // A fresh per-day table on every call, in the saved form.
+    Dictionary fresh;
+    for (const FoodCap& cap : model_.vender().reset_foodcount())
+        fresh.set(std::string(item_code(cap.id)),
+                  Dictionary{{"count", Variant(cap.count)}, {"max_perday", Variant(cap.max_perday)}});
+    return migrate_save_record(record, routes, Variant(std::move(fresh)));
+}
+
+bool Save::continue_save() {
+    SaveFiles::Loaded loaded = files_.game_load(save_name);
+    if (loaded.status != SaveFiles::Status::Ok) return false;  // missing, or damaged and kept aside
+    Variant record = std::move(loaded.value);
+    check_dependencies(record);
+    if (std::string problem = save_record_problem(record); !problem.empty()) {
+        files_.set_aside(save_name, problem);
+        return false;
+    }
+    // Foods the catalogue does not know never reach a scene.
+    drop_unknown_items(record["main"], is_catalogue_code);
+    drop_unknown_digestion(record["queue_data"], is_catalogue_code);
+
+    Digest& digest = model_.digest();
+    Transform& transform = model_.transform();
+    Vender& vender = model_.vender();
+    digest.data = MeterRecord::from_variant(record["digest_data"], digest.reset_digest());
+    digest.queue_from_variant(record["queue_data"]);
+    transform.form_counter = RouteCounters::from_variant(record["form_counter"]);
+    transform.current_form = record["current_form"].str();
+    transform.npc_counter = record["npc_counter"].dict();
+    transform.npc_curr_form = record["npc_curr_form"].dict();
+    vender.dynamiclist = CoinAmountList::from_variant(record["dynamic_list"]);
+    vender.foodcount_perday = vender.foodcount_from_variant(record["foodcount_perday"]);
+    model_.progression().sync_data(record["progress"]);
+    model_.globals().game_data = std::move(record["main"]);
+    // The NPC rules now work on the loaded record's own hunger and thirst tables.
+    transform.link_npc_stores_to_record(true);
+    return true;
+}
+
+bool Save::copy_title(std::string_view from, std::string_view to) const {
+    if (!files_.exists(from)) {
+        log_info(files_.path_of(from).string() + " failed to load");
+        return false;
+    }
+    SaveFiles::Loaded loaded = files_.game_load(from);
+    if (loaded.status != SaveFiles::Status::Ok) return false;
+    return files_.game_save(to, loaded.value);
+}
+
+bool Save::duplicate_save(std::string_view code) const { return copy_title(save_name, save_name + std::string(code)); }
+
+bool Save::duplicate_load(std::string_view code) const {
+    std::string backup = save_name + std::string(code);
+    return files_.exists(backup) && copy_title(backup, save_name);
+}
+
+bool Save::load_checkpoint() const {
+    return files_.exists(checkpoint_savename) && copy_title(checkpoint_savename, save_name);
+}
+
+void Save::array_separator(const Variant& list, std::string_view key) {
+    rudoz::array_separator(list, save_fix[std::string(key)]);
+}
+
+std::string Save::continue_location() { return rudoz::continue_location(model_.globals().game_data); }
+
+}  // namespace rudoz
