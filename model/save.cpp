@@ -1,8 +1,10 @@
 #include "model/save.hpp"
 
 #include <ctime>
+#include <memory>
 
 #include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
 #include "model/content.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
@@ -22,7 +24,24 @@ bool is_catalogue_code(std::string_view code) { return Content::item_dir(code) !
 
 }  // namespace
 
-Save::Save(Model& model, Storage storage) : model_(model), files_(std::move(storage)) {}
+Save::Save(Model& model, Storage storage) : Node("Save"), model_(model), files_(std::move(storage)) {}
+
+Save& Save::install(SceneTree& tree, Storage storage) {
+    if (Save* existing = of(tree)) {
+        log_error("the save service is installed already");
+        return *existing;
+    }
+    Model* model = Model::of(tree);
+    if (!model) model = &Model::install(tree);
+    Save* save = tree.add_autoload("Save", std::make_unique<Save>(*model, std::move(storage)));
+    model->hooks.update_save = [save] { save->update_save(); };
+    model->hooks.checkpoint_save = [save] { save->checkpoint_save(); };
+    return *save;
+}
+
+Save* Save::of(const SceneTree& tree) { return tree.autoload<Save>("Save"); }
+
+Save* Save::of(const Node& node) { return node.tree() ? of(*node.tree()) : nullptr; }
 
 bool Save::_game_save(std::string_view title, const Variant& value) const { return files_.game_save(title, value); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/node.hpp"
 #include "engine/storage.hpp"
 #include "engine/variant.hpp"
 #include "model/save_files.hpp"
@@ -17,14 +18,22 @@
 namespace rudoz {
 
 class Model;
+class SceneTree;
 
 inline constexpr const char* LANGUAGE_FILE = "Language";
 
-class Save {
+class Save : public Node {
+    RUDOZ_NODE(Save, Node)
 public:
     Save(Model& model, Storage storage);
-    Save(const Save&) = delete;
-    Save& operator=(const Save&) = delete;
+
+    // Adds the singleton "Save" to a tree whose rules singletons are installed,
+    // over the data folder of `storage`, and points the rules' save hooks
+    // (the daily autosave and checkpoint) at it.
+    static Save& install(SceneTree& tree, Storage storage);
+    // The tree's save service; nullptr before install.
+    static Save* of(const Node& node);
+    static Save* of(const SceneTree& tree);
 
     // "data" until the boot scene copies its build setting ("wdata") in.
     std::string save_name = "data";

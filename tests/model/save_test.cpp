@@ -81,6 +81,17 @@ std::vector<std::string> keys_of(const Variant& v) {
 
 }  // namespace
 
+TEST_F(SaveTest, InstalledServiceTakesTheDailySaves) {
+    model_test::Headless h;
+    Save& save = Save::install(h.tree, Storage(tmp.path()));
+    EXPECT_EQ(Save::of(h.tree), &save);
+    save.save_name = "wdata";
+    h.model.hooks.update_save();
+    h.model.hooks.checkpoint_save();
+    EXPECT_TRUE(save.exists());
+    EXPECT_TRUE(save.exists(Save::checkpoint_savename));
+}
+
 TEST_F(SaveTest, RecordHasTheElevenKeysInOrder) {
     Game g(tmp.path());
     Variant r = g.save.save_record();
