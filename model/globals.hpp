@@ -70,6 +70,10 @@ public:
     // The one random generator of the game; every rule draws from it.
     Rng rng;
 
+    // Every scene change of the game goes through here (fade, loading screen,
+    // the location recorded in the game record).
+    void change_scene(std::string_view path);
+
     // Builds a fresh game record and puts the model back to a new game.
     void reset_data();
 

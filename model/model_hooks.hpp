@@ -20,6 +20,8 @@ struct ModelHooks {
     // The root node name of the running scene, nothing during a scene change;
     // when empty, the tree's current scene is asked.
     std::function<std::optional<std::string>()> current_scene;
+    // Enters a scene behind the fade (the Globals overlay); without it the change is not made.
+    std::function<void(std::string_view path)> change_scene;
 };
 
 }  // namespace rudoz

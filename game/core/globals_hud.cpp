@@ -1,0 +1,73 @@
+#include "game/core/globals_hud.hpp"
+
+#include <cmath>
+
+#include "engine/animation_player.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/core/loading_screen.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+
+namespace rudoz {
+
+void GlobalsHud::bind_type(TypeBuilder<GlobalsHud>& t) {
+    t.property("fade", &GlobalsHud::fade, &GlobalsHud::set_fade);
+}
+
+GlobalsHud* GlobalsHud::install(Globals& globals) {
+    auto* hud = globals.make_child<GlobalsHud>("HUD");
+    if (Model* m = Model::of(globals)) m->hooks.change_scene = [hud](std::string_view path) { hud->change_scene(std::string(path)); };
+    return hud;
+}
+
+Globals* GlobalsHud::globals() const { return dynamic_cast<Globals*>(parent()); }
+
+void GlobalsHud::ready() {
+    set_process_mode(ProcessMode::Always);
+    loader_ = make_child<LoadingScreen>("loading_screen");
+    loader_->switch_scene = [this](const std::string& path) {
+        if (switch_scene) switch_scene(path);
+    };
+    loader_->done.connect(this, [this] { _on_loading_screen_done(); });
+
+    anim_ = make_child<AnimationPlayer>("Anim");
+    auto fade_track = [](double from, double to) {
+        Animation a;
+        a.length = FADE_SECONDS;
+        AnimationTrack track;
+        track.node = "..";
+        track.property = "fade";
+        track.keys = {{0.0, Variant(from)}, {FADE_SECONDS, Variant(to)}};
+        a.tracks.push_back(track);
+        return a;
+    };
+    anim_->add_animation("outro", fade_track(0.0, 1.0));
+    anim_->add_animation("intro", fade_track(1.0, 0.0));
+    anim_->animation_finished.connect(this, [this](std::string name) { _on_anim_animation_finished(name); });
+}
+
+void GlobalsHud::process(double) {
+    if (SceneTree* t = tree()) fps_text_ = std::to_string(int(std::lround(t->fps()))) + " fps";
+}
+
+void GlobalsHud::change_scene(const std::string& path) {
+    SceneTree* t = tree();
+    if (!t) return;
+    if (t->time_scale() != 1.0) t->set_time_scale(1.0);
+    t->set_paused(true);
+    queue_path = path;
+    if (path != CREDITS)
+        if (Globals* g = globals()) g->game_data["curr_loc"] = path;
+    anim_->play("outro");
+}
+
+void GlobalsHud::_on_anim_animation_finished(const std::string& name) {
+    if (name == "outro") loader_->start_load(queue_path);
+}
+
+void GlobalsHud::_on_loading_screen_done() {
+    if (SceneTree* t = tree()) t->set_paused(false);
+    anim_->play("intro");
+}
+
+}  // namespace rudoz

@@ -1,0 +1,55 @@
+#pragma once
+// The overlay of the Globals singleton: the fade player `Anim` ("outro" covers
+// the screen, "intro" uncovers it), the loading screen and the frame-rate label.
+// It carries every scene change of the game: fast-forward off, tree paused, the
+// target recorded as the player's location, fade out, load, fade in, unpause.
+#include <functional>
+#include <string>
+
+#include "engine/canvas_item.hpp"
+
+namespace rudoz {
+
+class AnimationPlayer;
+class LoadingScreen;
+class Globals;
+
+class GlobalsHud : public CanvasItem {
+    RUDOZ_NODE(GlobalsHud, CanvasItem)
+public:
+    static void bind_type(TypeBuilder<GlobalsHud>& t);
+    static constexpr const char* CREDITS = "game/credits";
+    static constexpr double FADE_SECONDS = 0.35;
+
+    // Adds the overlay under the tree's Globals and routes its scene changes here.
+    static GlobalsHud* install(Globals& globals);
+
+    void change_scene(const std::string& path);
+
+    std::string queue_path;
+    LoadingScreen* loader() const { return loader_; }
+    AnimationPlayer* anim() const { return anim_; }
+    // How far the screen is covered, 0..1 (what "outro" and "intro" animate).
+    double fade() const { return fade_; }
+    void set_fade(double f) { fade_ = f; }
+    const std::string& fps_text() const { return fps_text_; }
+
+    // Loads and switches the running scene; the app points it at the scene files.
+    std::function<void(const std::string&)> switch_scene;
+
+    void _on_anim_animation_finished(const std::string& name);
+    void _on_loading_screen_done();
+
+protected:
+    void ready() override;
+    void process(double delta) override;
+
+private:
+    Globals* globals() const;
+    LoadingScreen* loader_ = nullptr;
+    AnimationPlayer* anim_ = nullptr;
+    double fade_ = 0.0;
+    std::string fps_text_;
+};
+
+}  // namespace rudoz
