@@ -1,13 +1,42 @@
+// The `rudoz` executable: reads the command line, makes the scene tree, opens
+// the first scene and runs the frame loop.
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "engine/log.hpp"
+#include "engine/main_loop.hpp"
+#include "engine/scene_tree.hpp"
+
+namespace {
+// Until the game's own first scene exists, a small scene shows the engine running.
+constexpr const char* DEFAULT_SCENE = "dev/hello";
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help") {
-            std::puts("usage: rudoz [--headless] [--data-dir DIR] [--frames N] [--seconds S] [--lang CODE]");
-            return 0;
-        }
+    using namespace rudoz;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    OptionsResult parsed = parse_options(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "rudoz: %s\n%s", parsed.error.c_str(), usage_text().c_str());
+        return 2;
     }
-    return 0;
+    const Options& opts = *parsed.options;
+    if (opts.help) {
+        std::fputs(usage_text().c_str(), stdout);
+        return 0;
+    }
+
+    SceneTree tree;
+    const std::string scene = opts.scene.empty() ? DEFAULT_SCENE : opts.scene;
+    if (!tree.change_scene(scene)) return 1;
+
+    LoopSettings loop;
+    loop.fake_clock = opts.headless;
+    loop.max_frames = opts.frames;
+    loop.max_seconds = opts.seconds;
+    const int code = run_main_loop(tree, loop);
+    if (opts.headless) log_info("rudoz: " + std::to_string(tree.frame_count()) + " frames run headless");
+    return code;
 }

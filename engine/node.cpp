@@ -26,6 +26,31 @@ void Node::bind_type(TypeBuilder<Node>& t) {
     t.signal("tree_entered", &Node::tree_entered);
     t.signal("tree_exiting", &Node::tree_exiting);
     t.method("queue_free", &Node::queue_free);
+    t.property(
+        "process_mode", PropType::String,
+        [](const Node& n) { return Variant(process_mode_name(n.process_mode())); },
+        [](Node& n, const Variant& v) {
+            auto m = parse_process_mode(v.str());
+            if (!m) return false;
+            n.set_process_mode(*m);
+            return true;
+        });
+}
+
+const char* process_mode_name(ProcessMode m) {
+    switch (m) {
+        case ProcessMode::Inherit: return "inherit";
+        case ProcessMode::Pausable: return "pausable";
+        case ProcessMode::WhenPaused: return "when_paused";
+        case ProcessMode::Always: return "always";
+    }
+    return "inherit";
+}
+
+std::optional<ProcessMode> parse_process_mode(std::string_view name) {
+    for (ProcessMode m : {ProcessMode::Inherit, ProcessMode::Pausable, ProcessMode::WhenPaused, ProcessMode::Always})
+        if (name == process_mode_name(m)) return m;
+    return std::nullopt;
 }
 
 Node::Node() : life_(new detail::Life{this, 0}) {}

@@ -5,6 +5,7 @@
 // frame); hold a `NodeRef<T>` to a node that may go away.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct InputEvent;
 // Whether a node runs (process, timers, tweens, animations, input) while the tree
 // is paused. Inherit takes the parent's mode; the root's is Pausable.
 enum class ProcessMode { Inherit, Pausable, WhenPaused, Always };
+// Scene-file names: "inherit", "pausable", "when_paused", "always".
+const char* process_mode_name(ProcessMode m);
+std::optional<ProcessMode> parse_process_mode(std::string_view name);
 
 class Node {
 public:

@@ -18,7 +18,7 @@ struct SceneTree::Wait {
     bool done;
 };
 
-SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+SceneTree::SceneTree() : wall_clock_(std::make_shared<SystemWallClock>()), root_(std::make_unique<Node>("root")) {
     root_->propagate_enter(this);
     root_->propagate_ready();
 }
@@ -63,6 +63,28 @@ void SceneTree::change_scene_to(std::unique_ptr<Node> scene) {
         return;
     }
     install_scene(std::move(scene));
+}
+
+bool SceneTree::change_scene(std::string_view path) {
+    std::unique_ptr<Node> scene = scenes_.instance(path);
+    if (!scene) return false;  // the loader said why, in one line; the running scene stays
+    change_scene_to(std::move(scene));
+    return true;
+}
+
+bool SceneTree::reload_current_scene() {
+    Node* scene = current_.get();
+    if (!scene || scene->scene_file().empty()) {
+        log_error("reload_current_scene: the running scene was not loaded from a file");
+        return false;
+    }
+    const std::string path = scene->scene_file();
+    scenes_.clear_cache();  // pick up edits to the files
+    return change_scene(path);
+}
+
+void SceneTree::set_wall_clock(std::shared_ptr<const WallClock> clock) {
+    if (clock) wall_clock_ = std::move(clock);
 }
 
 void SceneTree::install_scene(std::unique_ptr<Node> scene) {

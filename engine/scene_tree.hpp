@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "engine/resource_paths.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/wall_clock.hpp"
 
 namespace rudoz {
 
@@ -57,6 +60,18 @@ public:
     // Makes `scene` the current scene: at once between frames, at the end of the
     // frame when called during one (the old scene is freed then).
     void change_scene_to(std::unique_ptr<Node> scene);
+
+    // Instances the scene file at `path` ("game/machine", see scene_loader.hpp) and
+    // changes to it; on failure logs, keeps the running scene and answers false.
+    bool change_scene(std::string_view path);
+    // Instances the current scene's file again and changes to it.
+    bool reload_current_scene();
+
+    ResourcePaths& resources() { return resources_; }
+    SceneLoader& scenes() { return scenes_; }
+    // The calendar clock the game reads (a FixedWallClock in tests).
+    const WallClock& wall_clock() const { return *wall_clock_; }
+    void set_wall_clock(std::shared_ptr<const WallClock> clock);
 
     // --- Pause, time scale, quit -----------------------------------------------
     void set_paused(bool paused) { paused_ = paused; }
@@ -122,6 +137,9 @@ private:
     void apply_pending_scene();
     void install_scene(std::unique_ptr<Node> scene);
 
+    ResourcePaths resources_;
+    SceneLoader scenes_{resources_};
+    std::shared_ptr<const WallClock> wall_clock_;
     std::unique_ptr<Node> root_;
     NodeRef<Node> current_;
     struct Autoload { std::string name; NodeRef<Node> node; };

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/animation_player.hpp"
+#include "engine/canvas_item.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/timer.hpp"
+#include "support/temp_dir.hpp"
+
+using namespace rudoz;
+
+namespace {
+// A scene class as game code writes them: handlers bound by name from the file.
+struct Machine : Node2D {
+    RUDOZ_NODE(Machine, Node2D)
+public:
+    static void bind_type(TypeBuilder<Machine>& t) {
+        t.handler("_on_Tick_timeout", &Machine::_on_Tick_timeout)
+            .handler("_on_Anim_animation_finished", &Machine::_on_Anim_animation_finished)
+            .handler("_on_hud_gameover", &Machine::_on_hud_gameover);
+    }
+    void _on_Tick_timeout() { ++ticks; }
+    void _on_Anim_animation_finished(const std::string& name) { finished.push_back(name); }
+    void _on_hud_gameover() {}
+    int ticks = 0;
+    std::vector<std::string> finished;
+};
+
+struct Hud : Node2D {
+    RUDOZ_NODE(Hud, Node2D)
+public:
+    static void bind_type(TypeBuilder<Hud>& t) {
+        t.signal("gameover", &Hud::gameover).handler("_on_Clock_timeout", &Hud::_on_Clock_timeout);
+    }
+    void _on_Clock_timeout() { ++clock_ticks; }
+    Signal<> gameover;
+    int clock_ticks = 0;
+};
+
+const char* MACHINE = R"({"root": {"type": "Node2D", "name": "machine", "script": "Machine", "groups": ["machine"],
+  "children": [
+    {"type": "Node2D", "name": "Tray", "props": {"position": [912, 380], "modulate": "#191919e0"},
+     "children": [{"type": "Node2D", "name": "item_container", "unique": true}]},
+    {"type": "Timer", "name": "Tick", "props": {"wait_time": 0.5, "autostart": true}},
+    {"type": "AnimationPlayer", "name": "Anim", "props": {"autoplay": "toggle"}, "animations": {
+      "toggle": {"length": 0.4, "tracks": [{"node": "../Tray", "prop": "position:y",
+        "keys": [[0, 620], [0.4, 540]], "ease": "out"}]}}},
+    {"instance": "game/hud", "name": "hud", "props": {"visible": false}}]},
+ "connections": [["Tick", "timeout", "_on_Tick_timeout"], ["Anim", "animation_finished", "_on_Anim_animation_finished"],
+                 ["hud", "gameover", "_on_hud_gameover"]]})";
+
+const char* HUD = R"({"root": {"type": "Node2D", "script": "Hud", "name": "hud_root",
+  "children": [{"type": "Timer", "name": "Clock", "props": {"wait_time": 1.0, "autostart": true}}]},
+ "connections": [["Clock", "timeout", "_on_Clock_timeout"]]})";
+
+struct SceneFiles : ::testing::Test {
+    test_support::TempDir dir;
+    SceneTree tree;
+    void SetUp() override {
+        node_types().add<Machine>();
+        node_types().add<Hud>();
+        tree.resources().set_base_root(dir.path());
+        write("game/machine", MACHINE);
+        write("game/hud", HUD);
+    }
+    void write(const std::string& scene, const std::string& text) {
+        auto p = dir.path() / "scenes" / (scene + ".json");
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+};
+}  // namespace
+
+TEST_F(SceneFiles, GoodSceneBuildsTreePropsGroupsAnimationsInstancesAndConnections) {
+    ASSERT_TRUE(tree.change_scene("game/machine"));
+    auto* m = dynamic_cast<Machine*>(tree.current_scene());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->name(), "machine");
+    EXPECT_EQ(m->scene_file(), "game/machine");
+    EXPECT_TRUE(m->is_in_group("machine"));
+    auto* tray = m->get_node_as<Node2D>("Tray");
+    ASSERT_TRUE(tray);
+    EXPECT_NEAR(tray->modulate().a, 0xe0 / 255.0, 1e-9);
+    EXPECT_EQ(m->get_node("Tray/item_container"), m->get_node("%item_container"));
+    auto* hud = m->get_node_as<Hud>("hud");
+    ASSERT_TRUE(hud);  // the instance is renamed and its props applied
+    EXPECT_FALSE(hud->visible());
+    EXPECT_EQ(hud->scene_file(), "game/hud");
+    EXPECT_EQ(tray->position().y, 620);  // autoplay applied the first key
+    tree.advance(1.0);
+    EXPECT_EQ(m->ticks, 2);
+    EXPECT_EQ(m->finished, (std::vector<std::string>{"toggle"}));
+    EXPECT_EQ(tray->position().y, 540);
+    EXPECT_EQ(hud->clock_ticks, 1);  // the inner scene's own connections
+    EXPECT_EQ(hud->gameover.connection_count(), 1u);
+    // Cached, yet each instance is fresh.
+    auto second = tree.scenes().instance("game/machine");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.get(), m);
+    EXPECT_EQ(tree.scenes().cached_count(), 2u);
+}
+
+TEST_F(SceneFiles, FaultsAreOneLogLineWithFileAndNodeAndTheRunningSceneStays) {
+    struct Case { const char* name; std::string text; const char* message; };
+    const std::string hud_bad_prop = R"({"root": {"type": "Node2D", "name": "h", "props": {"colour": 1}}})";
+    const Case cases[] = {
+        {"bad_json", "{\"root\": {\"type\": \"Node2D\",\n \"name\": }", "JSON parse error at line 2"},
+        {"unknown_type", R"({"root": {"type": "Nod2D", "name": "x"}})", "node 'x': unknown type 'Nod2D'"},
+        {"unknown_prop", R"({"root": {"type": "Node2D", "name": "x", "children": [
+            {"type": "Timer", "name": "T", "props": {"wait": 2}}]}})", "node 'x/T': unknown property 'wait' on Timer"},
+        {"bad_value", R"({"root": {"type": "Node2D", "name": "x", "props": {"position": "left"}}})",
+         "property 'position' expects a vector2"},
+        {"missing_handler", R"({"root": {"type": "Node2D", "script": "Machine", "name": "x",
+            "children": [{"type": "Timer", "name": "T"}]}, "connections": [["T", "timeout", "_on_T_timeout"]]})",
+         "node 'T': missing handler '_on_T_timeout' on Machine"},
+        {"no_script", R"({"root": {"type": "Node2D", "name": "x", "children": [{"type": "Timer", "name": "T"}]},
+            "connections": [["T", "timeout", "_on_Tick_timeout"]]})", "missing handler '_on_Tick_timeout' on Node2D"},
+        {"unknown_signal", R"({"root": {"type": "Node2D", "script": "Machine", "name": "x",
+            "children": [{"type": "Timer", "name": "Tick"}]}, "connections": [["Tick", "pressed", "_on_Tick_timeout"]]})",
+         "Timer has no signal 'pressed'"},
+        {"wrong_args", R"({"root": {"type": "Node2D", "script": "Machine", "name": "x",
+            "children": [{"type": "Timer", "name": "Tick"}]},
+            "connections": [["Tick", "timeout", "_on_Anim_animation_finished"]]})", "does not take the arguments"},
+        {"no_node", R"({"root": {"type": "Node2D", "script": "Machine", "name": "x"},
+            "connections": [["Tick", "timeout", "_on_Tick_timeout"]]})", "no such node"},
+        {"unknown_key", R"({"root": {"type": "Node2D", "name": "x", "prop": {}}})", "unknown key 'prop'"},
+        {"script_not_a_type", R"({"root": {"type": "Timer", "script": "Machine", "name": "x"}})",
+         "script 'Machine' is not a kind of Timer"},
+        {"animations_elsewhere", R"({"root": {"type": "Node2D", "name": "x", "animations": {}}})",
+         "only an AnimationPlayer"},
+        {"bad_animation", R"({"root": {"type": "AnimationPlayer", "name": "x", "animations": {"intro": {"length": "x"}}}})",
+         "animation 'intro'"},
+        {"self_instance", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "bad/self_instance"}]}})",
+         "instances itself"},
+        {"missing_instance", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "game/nope"}]}})",
+         "scene 'game/nope' not found"},
+        {"escape", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "../../etc/passwd"}]}})",
+         "not found"},
+        {"bad_inner", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "bad/inner"}]}})",
+         "scene 'bad/inner'"},
+        {"not_an_object", "[1, 2]", "a scene file holds one JSON object"},
+    };
+    write("bad/inner", hud_bad_prop);
+    ASSERT_TRUE(tree.change_scene("game/machine"));
+    Node* running = tree.current_scene();
+    for (const auto& c : cases) {
+        write(std::string("bad/") + c.name, c.text);
+        LogCapture logs;
+        EXPECT_FALSE(tree.change_scene(std::string("bad/") + c.name)) << c.name;
+        ASSERT_EQ(logs.lines().size(), 1u) << c.name;
+        const std::string& line = logs.lines()[0].text;
+        EXPECT_NE(line.find(c.message), std::string::npos) << c.name << ": " << line;
+        EXPECT_NE(line.find(".json"), std::string::npos) << line;
+        tree.step_frames(1);
+        EXPECT_EQ(tree.current_scene(), running);
+    }
+}
+
+TEST_F(SceneFiles, ReloadExistsOverlaysAndUnknownScenes) {
+    ASSERT_TRUE(tree.change_scene("game/hud"));
+    NodeRef<Node> first(tree.current_scene());
+    ASSERT_TRUE(tree.reload_current_scene());
+    EXPECT_FALSE(first.valid());
+    EXPECT_EQ(tree.current_scene()->name(), "hud_root");
+
+    EXPECT_TRUE(tree.scenes().exists("game/hud"));
+    EXPECT_FALSE(tree.scenes().exists("game/nothing"));
+    // A pack laid over the assets replaces and adds scenes.
+    test_support::TempDir pack;
+    std::filesystem::create_directories(pack.path() / "scenes" / "dlc" / "scenes");
+    std::ofstream(pack.path() / "scenes" / "dlc" / "scenes" / "main.json")
+        << R"({"root": {"type": "Node2D", "name": "dlc_main"}})";
+    std::ofstream(pack.path() / "scenes" / "game" / "hud.json").close();
+    EXPECT_FALSE(tree.resources().add_root(pack.path() / "nope"));
+    ASSERT_TRUE(tree.resources().add_root(pack.path()));
+    EXPECT_TRUE(tree.scenes().exists("dlc/scenes/main"));
+    ASSERT_TRUE(tree.change_scene("dlc/scenes/main"));
+    EXPECT_EQ(tree.current_scene()->name(), "dlc_main");
+    EXPECT_FALSE(ResourcePaths::is_safe_relative("../x"));
+    EXPECT_FALSE(ResourcePaths::is_safe_relative("/etc/passwd"));
+    EXPECT_FALSE(ResourcePaths::is_safe_relative("a//b"));
+    EXPECT_TRUE(ResourcePaths::is_safe_relative("items/barbecue.svg"));
+
+    LogCapture logs;
+    EXPECT_FALSE(tree.change_scene("game/missing"));
+    EXPECT_TRUE(logs.contains("scene 'game/missing' not found (scenes/game/missing.json)"));
+    EXPECT_EQ(tree.current_scene()->name(), "dlc_main");
+}
+
+TEST(SceneFile, HelloSceneShipsAndLoads) {
+    SceneTree tree;
+    ASSERT_TRUE(tree.change_scene("dev/hello"));
+    tree.advance(2);
+    EXPECT_FALSE(tree.quit_requested());
+}
