@@ -14,56 +14,56 @@
 #include <string>
 #include <vector>
 
-#include "tools/pieces.h"
+#include "tools/pieces.hpp"
 
 namespace {
 
 bool wanted(const std::vector<std::string>& names, const char* name) {
-  return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool write_piece(const synth::Piece& piece, const std::filesystem::path& dir, bool loops) {
-  const synth::Signal s = piece.render();
-  if (s.empty()) {
-    std::fprintf(stderr, "%s: nothing rendered\n", piece.name);
-    return false;
-  }
-  const std::string path = (dir / (std::string(piece.name) + ".wav")).string();
-  if (!synth::write_wav(path, s, piece.rate)) return false;
-  std::printf("%-18s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS", piece.name,
-              static_cast<double>(s.size()) / piece.rate, synth::gain_to_db(synth::peak(s)),
-              synth::gain_to_db(synth::rms(s)));
-  if (loops) {
-    float largest = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
-    std::printf("  seam step %.5f (largest step %.5f, ends %.5f %.5f)", std::fabs(s.front() - s.back()), largest,
-                s.front(), s.back());
-  }
-  std::printf("\n");
-  return true;
+bool write_piece(const rudoz::synth::Piece& piece, const std::filesystem::path& dir, bool loops) {
+    const rudoz::synth::Signal s = piece.render();
+    if (s.empty()) {
+        std::fprintf(stderr, "%s: nothing rendered\n", piece.name);
+        return false;
+    }
+    const std::string path = (dir / (std::string(piece.name) + ".wav")).string();
+    if (!rudoz::synth::write_wav(path, s, piece.rate)) return false;
+    std::printf("%-18s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS", piece.name,
+                static_cast<double>(s.size()) / piece.rate, rudoz::synth::gain_to_db(rudoz::synth::peak(s)),
+                rudoz::synth::gain_to_db(rudoz::synth::rms(s)));
+    if (loops) {
+        float largest = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
+        std::printf("  seam step %.5f (largest step %.5f, ends %.5f %.5f)", std::fabs(s.front() - s.back()), largest,
+                    s.front(), s.back());
+    }
+    std::printf("\n");
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT_DIR [NAME...]\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path out = argv[1];
-  const std::vector<std::string> names(argv + 2, argv + argc);
-  std::error_code ec;
-  for (const char* sub : {"bgm", "sfx"}) {
-    std::filesystem::create_directories(out / sub, ec);
-    if (ec) {
-      std::fprintf(stderr, "cannot make %s: %s\n", (out / sub).string().c_str(), ec.message().c_str());
-      return 1;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [NAME...]\n", argv[0]);
+        return 2;
     }
-  }
-  bool ok = true;
-  for (const synth::Piece& piece : synth::music_pieces())
-    if (wanted(names, piece.name)) ok &= write_piece(piece, out / "bgm", true);
-  for (const synth::Piece& piece : synth::sound_pieces())
-    if (wanted(names, piece.name)) ok &= write_piece(piece, out / "sfx", false);
-  return ok ? 0 : 1;
+    const std::filesystem::path out = argv[1];
+    const std::vector<std::string> names(argv + 2, argv + argc);
+    std::error_code ec;
+    for (const char* sub : {"bgm", "sfx"}) {
+        std::filesystem::create_directories(out / sub, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot make %s: %s\n", (out / sub).string().c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+    bool ok = true;
+    for (const rudoz::synth::Piece& piece : rudoz::synth::music_pieces())
+        if (wanted(names, piece.name)) ok &= write_piece(piece, out / "bgm", true);
+    for (const rudoz::synth::Piece& piece : rudoz::synth::sound_pieces())
+        if (wanted(names, piece.name)) ok &= write_piece(piece, out / "sfx", false);
+    return ok ? 0 : 1;
 }

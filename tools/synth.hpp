@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace synth {
+namespace rudoz::synth {
 
 constexpr int RATE = 44100;
 constexpr double PI = 3.14159265358979323846;
@@ -23,13 +23,13 @@ using Signal = std::vector<float>;
 // Deterministic noise so that every run writes the same files.
 class Rng {
 public:
-  explicit Rng(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
-  float uniform();                  // [0, 1)
-  float bipolar() { return uniform() * 2.0f - 1.0f; }
-  float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
+    explicit Rng(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
+    float uniform();  // [0, 1)
+    float bipolar() { return uniform() * 2.0f - 1.0f; }
+    float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
 
 private:
-  std::uint32_t state_;
+    std::uint32_t state_;
 };
 
 double midi_to_hz(double midi);
@@ -50,60 +50,60 @@ float pulse_blep(double phase, double increment, double width);
 // Zero-delay-feedback state-variable filter; stays stable under fast sweeps.
 class Svf {
 public:
-  void set(double hz, double q);
-  void process(float x);
-  float lp = 0, bp = 0, hp = 0;
+    void set(double hz, double q);
+    void process(float x);
+    float lp = 0, bp = 0, hp = 0;
 
 private:
-  double g_ = 0, k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
-  double ic1_ = 0, ic2_ = 0;
+    double g_ = 0, k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
+    double ic1_ = 0, ic2_ = 0;
 };
 
 class OnePole {
 public:
-  void set(double hz);
-  float lowpass(float x);
-  float highpass(float x) { return x - lowpass(x); }
+    void set(double hz);
+    float lowpass(float x);
+    float highpass(float x) { return x - lowpass(x); }
 
 private:
-  double a_ = 0, z_ = 0;
+    double a_ = 0, z_ = 0;
 };
 
 // Attack, decay to sustain, hold for `gate` seconds, release; all linear in
 // amplitude except decay and release, which are exponential-ish curves.
 struct Adsr {
-  double attack = 0.01, decay = 0.1, sustain = 0.7, release = 0.2;
-  double at(double t, double gate) const;
-  double length(double gate) const { return gate + release; }
+    double attack = 0.01, decay = 0.1, sustain = 0.7, release = 0.2;
+    double at(double t, double gate) const;
+    double length(double gate) const { return gate + release; }
 };
 
 // A mono reverb made of parallel damped combs and series all-passes.
 class Reverb {
 public:
-  Reverb(double size, double damping, std::uint32_t seed);
-  float process(float x);
+    Reverb(double size, double damping, std::uint32_t seed);
+    float process(float x);
 
 private:
-  struct Line {
-    std::vector<float> buffer;
-    int pos = 0;
-    float store = 0;
-  };
-  std::vector<Line> combs_, allpasses_;
-  float feedback_, damping_;
+    struct Line {
+        std::vector<float> buffer;
+        int pos = 0;
+        float store = 0;
+    };
+    std::vector<Line> combs_, allpasses_;
+    float feedback_, damping_;
 };
 
 class Delay {
 public:
-  explicit Delay(double max_seconds) : buffer_(seconds_to_samples(max_seconds) + 2, 0.0f) {}
-  // Reads `delay` samples back (fractional), then writes x + feedback * read.
-  float process(float x, double delay, float feedback);
-  float read(double delay) const;
-  void write(float x);
+    explicit Delay(double max_seconds) : buffer_(seconds_to_samples(max_seconds) + 2, 0.0f) {}
+    // Reads `delay` samples back (fractional), then writes x + feedback * read.
+    float process(float x, double delay, float feedback);
+    float read(double delay) const;
+    void write(float x);
 
 private:
-  std::vector<float> buffer_;
-  int pos_ = 0;
+    std::vector<float> buffer_;
+    int pos_ = 0;
 };
 
 // Adds `note` into the loop `out` from sample `start`, wrapping past the end.
@@ -113,20 +113,19 @@ void add_wrapped(Signal& out, long start, const Signal& note, float gain = 1.0f)
 // the last pass, so the result is the loop's steady state and has no seam.
 template <class Process>
 void process_looped(Signal& s, Process&& process, int passes = 3) {
-  const Signal in = s;
-  for (int pass = 0; pass < passes; ++pass) {
-    for (std::size_t i = 0; i < in.size(); ++i) {
-      const float y = process(in[i], i);
-      if (pass == passes - 1) s[i] = y;
+    const Signal in = s;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const float y = process(in[i], i);
+            if (pass == passes - 1) s[i] = y;
+        }
     }
-  }
 }
 
 // Sends `wet` of the signal through a reverb, circularly, and mixes it back.
 void add_reverb_looped(Signal& s, double size, double damping, float wet, std::uint32_t seed);
 // The same for a one-shot sound: the buffer is extended to hold the tail.
-void add_reverb_tail(Signal& s, double size, double damping, float wet, std::uint32_t seed,
-                     double tail_seconds);
+void add_reverb_tail(Signal& s, double size, double damping, float wet, std::uint32_t seed, double tail_seconds);
 
 double peak(const Signal& s);
 double rms(const Signal& s);
@@ -135,7 +134,8 @@ void scale(Signal& s, double gain);
 // Looped mastering: removes DC, brings the loop to `rms_db`, then limits its
 // peaks smoothly to `ceiling_db`; everything circular.
 void master_loop(Signal& s, double rms_db, double ceiling_db);
-// One-shot mastering: removes DC, normalises the peak, fades the last few ms.
+// One-shot mastering: removes DC, normalises the peak, trims what lies 60 dB
+// under it at the end and fades the last few ms.
 void master_one_shot(Signal& s, double peak_db);
 
 // Halves the sample rate of a loop (of even length), filtering circularly so
@@ -149,4 +149,4 @@ void rotate_to_zero_crossing(Signal& s, int search);
 
 bool write_wav(const std::string& path, const Signal& s, int rate = RATE);
 
-}  // namespace synth
+}  // namespace rudoz::synth

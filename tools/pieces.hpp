@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/synth.h"
+#include "tools/synth.hpp"
 
-namespace synth {
+namespace rudoz::synth {
 
 struct Piece {
-  const char* name;    // file name without extension
-  Signal (*render)();  // empty when a score does not parse
-  int rate;            // of the rendered signal
+    const char* name;    // file name without extension
+    Signal (*render)();  // empty when a score does not parse
+    int rate;            // of the rendered signal
 };
 
 constexpr int MUSIC_RATE = RATE / 2;
@@ -38,4 +38,4 @@ Signal noise_band(std::size_t length, double lo, double hi, double q, double cyc
 // Sine partials (hz, gain) each nudged to close on itself over the loop.
 Signal drone(std::size_t length, const std::vector<std::pair<double, double>>& partials);
 
-}  // namespace synth
+}  // namespace rudoz::synth
