@@ -5,7 +5,9 @@
 #   assets/audio/sfx/<sound>.ogg  mono Vorbis, quality 3
 # Run it by hand after changing a score or a voice, listen, and commit the
 # OGG files it rewrites. Neither the build nor CI runs it. It needs oggenc
-# (Debian: vorbis-tools) besides the usual build dependencies.
+# (Debian: vorbis-tools) besides the usual build dependencies. The output is
+# byte for byte the same on every run (fixed stream serial), so an unchanged
+# sound never shows up as a change.
 #   scripts/compose-bgm.sh            every file
 #   scripts/compose-bgm.sh bgm_map    only the named ones
 set -euo pipefail
@@ -25,7 +27,7 @@ encode() {  # folder quality
   mkdir -p "assets/audio/$1"
   for wav in "$work/$1"/*.wav; do
     [ -e "$wav" ] || continue
-    oggenc -Q -q "$2" -o "assets/audio/$1/$(basename "${wav%.wav}").ogg" "$wav"
+    oggenc -Q -q "$2" --serial 1 -o "assets/audio/$1/$(basename "${wav%.wav}").ogg" "$wav"
   done
 }
 encode bgm 2
