@@ -7,7 +7,9 @@
 #include "app/options.hpp"
 #include "engine/log.hpp"
 #include "engine/main_loop.hpp"
+#include "engine/net/http_client.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/core/game_setup.hpp"
 
 namespace {
 // Until the game's own first scene exists, a small scene shows the engine running.
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     }
 
     SceneTree tree;
+    GameServices services;
+    if (!opts.headless) services.http = make_curl_http_client();
+    install_game(tree, std::move(services));
     const std::string scene = opts.scene.empty() ? DEFAULT_SCENE : opts.scene;
     if (!tree.change_scene(scene)) return 1;
 

@@ -27,6 +27,7 @@ void GlobalsHud::ready() {
     loader_ = make_child<LoadingScreen>("loading_screen");
     loader_->switch_scene = [this](const std::string& path) {
         if (switch_scene) switch_scene(path);
+        else if (SceneTree* t = tree()) t->change_scene(path);  // a bad path keeps the running scene
     };
     loader_->done.connect(this, [this] { _on_loading_screen_done(); });
 
@@ -68,6 +69,10 @@ void GlobalsHud::_on_anim_animation_finished(const std::string& name) {
 void GlobalsHud::_on_loading_screen_done() {
     if (SceneTree* t = tree()) t->set_paused(false);
     anim_->play("intro");
+}
+
+void GlobalsHud::reload_scene() {
+    if (SceneTree* t = tree()) t->reload_current_scene();
 }
 
 }  // namespace rudoz

@@ -25,6 +25,8 @@ public:
     static GlobalsHud* install(Globals& globals);
 
     void change_scene(const std::string& path);
+    // "f5": the running scene again, at once (no fade, no pause, location unchanged).
+    void reload_scene();
 
     std::string queue_path;
     LoadingScreen* loader() const { return loader_; }
@@ -34,7 +36,7 @@ public:
     void set_fade(double f) { fade_ = f; }
     const std::string& fps_text() const { return fps_text_; }
 
-    // Loads and switches the running scene; the app points it at the scene files.
+    // Switches the running scene; by default the tree loads the scene file.
     std::function<void(const std::string&)> switch_scene;
 
     void _on_anim_animation_finished(const std::string& name);

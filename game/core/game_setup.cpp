@@ -1,0 +1,28 @@
+#include "game/core/game_setup.hpp"
+
+#include "engine/net/http_request.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/core/globals_hud.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "text/translate.hpp"
+
+namespace rudoz {
+
+Model& install_game(SceneTree& tree, GameServices services) {
+    tree.set_max_fps(60);
+    auto http = services.http ? std::move(services.http) : make_offline_http_client();
+    tree.add_autoload(HttpHub::AUTOLOAD_NAME, std::make_unique<HttpHub>(std::move(http)));
+
+    Model& model = Model::install(tree);
+    Globals& globals = model.globals();
+    model.hooks.translate_text = [&globals](std::string_view text) {
+        return Translate::translate_text(globals.language, std::string(text));
+    };
+    Translate::init_refs(model);
+    Translate::init_progression(model);
+    GlobalsHud::install(globals);
+    return model;
+}
+
+}  // namespace rudoz

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/http_request.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/core/game_setup.hpp"
+#include "game/core/globals_hud.hpp"
+#include "model/content.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "model/progression.hpp"
+
+using namespace rudoz;
+
+TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
+    SceneTree tree;
+    Model& m = install_game(tree);
+    tree.step_frames(1);
+    EXPECT_NE(tree.autoload<HttpHub>("Http"), nullptr);
+    EXPECT_EQ(Model::of(tree), &m);
+    EXPECT_FALSE(m.content().prompt_trans.empty());
+    EXPECT_FALSE(m.progression().GAMEOVER.empty());
+    EXPECT_NE(m.globals().get_node("HUD/Anim"), nullptr);
+    EXPECT_NE(m.globals().get_node("HUD/loading_screen"), nullptr);
+
+    // A scene path that names no scene file keeps the running scene and still
+    // fades back in, with the bad path left in the record for Continue to mend.
+    Node* before = tree.current_scene();
+    m.globals().change_scene("game/no_such_scene");
+    tree.advance(1.0);
+    EXPECT_EQ(tree.current_scene(), before);
+    EXPECT_FALSE(tree.paused());
+    EXPECT_EQ(m.globals().game_data["curr_loc"].str(), "game/no_such_scene");
+}
