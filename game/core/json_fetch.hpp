@@ -1,0 +1,24 @@
+#pragma once
+// A web fetch that answers JSON or text: one request node per call, made under
+// `owner` and freed when the answer is in. The callback gets the parsed JSON
+// value, the body text, or null for any failure (each reported once on the
+// error channel). A reply whose status is not 2xx is a failed fetch.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/variant.hpp"
+
+namespace rudoz {
+
+class Node;
+
+using JsonFetchDone = std::function<void(const Variant& value)>;
+
+// False when the request could not be sent; `done` is then called with null at once.
+bool get_json(Node& owner, const std::string& url, const std::vector<std::string>& headers, JsonFetchDone done);
+
+// How a fetched body reads: JSON when it starts with "{" or "[", else the text.
+Variant read_fetched_body(const std::string& body);
+
+}  // namespace rudoz
