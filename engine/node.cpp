@@ -80,8 +80,14 @@ std::string Node::unique_sibling_name(std::string_view wanted, const Node* self)
     if (!taken(name)) return name;
     size_t digits = name.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
-    const std::string base = name.substr(0, digits);
+    std::string base = name.substr(0, digits);
     long n = digits < name.size() ? std::stol(name.substr(digits, 9)) : 1;
+    if (base.empty() || base == "-") {
+        // A number as a name ("50", "-4") must not turn into another plausible
+        // number ("51"): the copy becomes "50_2".
+        base = name + "_";
+        n = 1;
+    }
     std::string candidate;
     do {
         candidate = base + std::to_string(++n);

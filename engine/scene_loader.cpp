@@ -92,6 +92,7 @@ private:
 
     std::unique_ptr<Node> node(const Variant& spec, const std::string& parent_path) {
         if (!spec.is_dict()) return fail(parent_path, "a node must be an object");
+        if (spec.has("name") && !spec["name"].is_string()) return fail(parent_path, "a node's \"name\" must be a string");
         const std::string name = spec["name"].as_string();
         const std::string where = parent_path.empty() ? (name.empty() ? "(root)" : name) : parent_path + "/" + name;
         for (const auto& [k, _] : spec.dict())

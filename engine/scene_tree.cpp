@@ -27,6 +27,7 @@ SceneTree::~SceneTree() {
     root_->propagate_exit();
     deferred_.clear();
     waits_.clear();
+    for (auto& t : tweens_) t->kill();  // a tween held elsewhere must not outlive its tree running
     tweens_.clear();
     root_.reset();
 }
@@ -40,14 +41,19 @@ Node* SceneTree::add_autoload_node(std::string_view name, std::unique_ptr<Node> 
         return nullptr;
     }
     node->set_name(name);
-    if (node->name() != name) {
-        log_error("autoload '" + std::string(name) + "' clashes with a node of the root");
+    if (node->name() != name || root_->child_named(name)) {
+        log_error("autoload '" + std::string(name) + "' is not a usable name or clashes with a node of the root");
         return nullptr;
     }
     Node* n = root_->add_child_node(std::move(node));
     if (Node* scene = current_.get(); n && scene) root_->move_child(n, size_t(scene->index()));
     autoloads_.push_back({std::string(name), NodeRef<Node>(n)});
     return n;
+}
+
+Node* SceneTree::add_autoload_scene(std::string_view name, std::string_view scene_path) {
+    std::unique_ptr<Node> scene = scenes_.instance(scene_path);
+    return scene ? add_autoload_node(name, std::move(scene)) : nullptr;
 }
 
 Node* SceneTree::autoload_node(std::string_view name) const {

@@ -50,6 +50,9 @@ public:
     template <class T>
     T* add_autoload(std::string_view name) { return add_autoload(name, std::make_unique<T>()); }
     Node* add_autoload_node(std::string_view name, std::unique_ptr<Node> node);
+    // A singleton that is a scene of its own (a scene class with children), from
+    // its scene file; nullptr (logged) when the file fails.
+    Node* add_autoload_scene(std::string_view name, std::string_view scene_path);
     // The singleton named `name` as a T; nullptr when absent or of another type.
     template <class T>
     T* autoload(std::string_view name) const { return dynamic_cast<T*>(autoload_node(name)); }

@@ -45,6 +45,11 @@ TEST(Node, SiblingNamesAreMadeUnique) {
     b->set_name("-4");  // slots and buttons carry numbers as names
     EXPECT_EQ(b->name(), "-4");
     EXPECT_EQ(parent.child_named("-4"), b);
+    // A clashing number never becomes another number.
+    EXPECT_EQ(parent.make_child<Node>("-4")->name(), "-4_2");
+    parent.make_child<Node>("50");
+    EXPECT_EQ(parent.make_child<Node>("50")->name(), "50_2");
+    EXPECT_EQ(parent.make_child<Node>("50")->name(), "50_3");
 }
 
 TEST(Node, ChildOrderMoveAndRaise) {

@@ -191,6 +191,18 @@ TEST_F(SceneFiles, ReloadExistsOverlaysAndUnknownScenes) {
     EXPECT_EQ(tree.current_scene()->name(), "dlc_main");
 }
 
+TEST_F(SceneFiles, AutoloadFromASceneFile) {
+    Hud* hud = dynamic_cast<Hud*>(tree.add_autoload_scene("Hud", "game/hud"));
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->name(), "Hud");
+    EXPECT_EQ(tree.autoload<Hud>("Hud"), hud);
+    tree.advance(1);
+    EXPECT_EQ(hud->clock_ticks, 1);
+    LogCapture logs;
+    EXPECT_EQ(tree.add_autoload_scene("Broken", "game/none"), nullptr);
+    EXPECT_EQ(logs.lines().size(), 1u);
+}
+
 TEST(SceneFile, HelloSceneShipsAndLoads) {
     SceneTree tree;
     ASSERT_TRUE(tree.change_scene("dev/hello"));
