@@ -35,15 +35,15 @@ double loop_lfo(std::size_t i, std::size_t length, double cycles, double phase) 
     return std::sin(TAU * (std::round(cycles) * static_cast<double>(i) / static_cast<double>(length) + phase));
 }
 
-void wobble(Signal& s, double depth_ms, double cycles, double flutter_cycles) {
+void wobble(Signal& s, const Wobble& w) {
     const std::size_t n = s.size();
     Delay line(0.05);
-    const double base = (depth_ms * 2.0 + 2.0) * RATE / 1000.0;
-    const double depth = depth_ms * RATE / 1000.0;
+    const double base = ((w.wow_ms + w.flutter_ms) * 1.5 + 2.0) * RATE / 1000.0;
+    const double wow = w.wow_ms * RATE / 1000.0, flutter = w.flutter_ms * RATE / 1000.0;
     process_looped(
         s,
         [&](float x, std::size_t i) {
-            const double sway = depth * loop_lfo(i, n, cycles) + 0.08 * depth * loop_lfo(i, n, flutter_cycles);
+            const double sway = wow * loop_lfo(i, n, w.wow_cycles) + flutter * loop_lfo(i, n, w.flutter_cycles);
             line.write(x);
             return line.read(base + sway);
         },

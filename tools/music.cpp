@@ -61,7 +61,7 @@ Signal bgm_level() {
     loop.add_bed(rain, 0.05f, 0.3f);
     loop.add_bed(traffic, 0.5f, 0.2f);
     Signal mix = loop.finish(0.75, 0.45, 0.5, 0.75, 0.35f, 0.3f);
-    wobble(mix, 0.25, 5, 53);
+    wobble(mix, {2.0, 9, 0.01, 300});  // barely: the street's own unsteadiness
     return mastered(std::move(mix));
 }
 
@@ -97,7 +97,7 @@ Signal bgm_beggar() {
     const std::size_t n = loop.length();
     loop.add_bed(noise_band(n, 150, 500, 0.8, 1, 31), 0.22f, 0.1f);
     Signal mix = loop.finish(0.6, 0.5, 0.4, 1.5, 0.25f, 0.2f);
-    wobble(mix, 1.4, 4, 61);
+    wobble(mix, {3.8, 12, 0.03, 160});  // the sagging tape, about 12 cents
     return mastered(std::move(mix));
 }
 
@@ -147,7 +147,7 @@ Signal bgm_vending_area() {
         tube, [&](float x, std::size_t) { return soften.lowpass(x); }, 2);
     loop.add_bed(tube, 0.1f, 0.1f);
     Signal mix = loop.finish(0.55, 0.3, 0.35, 0.75, 0.45f, 0.25f);
-    wobble(mix, 0.8, 3, 47);
+    wobble(mix, {3.2, 10, 0.08, 230});  // queasy: slow sag plus a nervous flutter
     return mastered(std::move(mix));
 }
 
@@ -199,7 +199,7 @@ Signal bgm_abandoned() {
         2);
     loop.add_bed(wind, 0.3f, 0.4f);
     Signal mix = loop.finish(0.9, 0.4, 0.6, 1.5, 0.4f, 0.3f);
-    wobble(mix, 0.6, 2, 29);
+    wobble(mix, {3.0, 5, 0.0, 1});
     return mastered(std::move(mix));
 }
 
@@ -235,7 +235,7 @@ Signal bgm_map() {
     const std::size_t n = loop.length();
     loop.add_bed(noise_band(n, 300, 900, 0.7, 1, 61), 0.1f, 0.3f);
     Signal mix = loop.finish(0.7, 0.5, 0.45, 0.75, 0.3f, 0.22f);
-    wobble(mix, 0.3, 3, 41);
+    wobble(mix, {1.2, 8, 0.01, 250});
     return mastered(std::move(mix));
 }
 

@@ -29,8 +29,14 @@ std::string comp(const std::vector<std::string_view>& chords, std::string_view r
 // A slow LFO that closes on itself: `cycles` whole turns over the loop.
 double loop_lfo(std::size_t i, std::size_t length, double cycles, double phase = 0);
 
-// Tape wow and flutter over a whole loop: a delay line swaying around `base_ms`.
-void wobble(Signal& s, double depth_ms, double cycles, double flutter_cycles);
+// Tape wow and flutter over a whole loop: a delay line swaying by up to the
+// given milliseconds, each sway a whole number of cycles over the loop. The
+// pitch moves by about 2 pi x rate x depth: 3 ms at 0.3 Hz is some 10 cents.
+struct Wobble {
+    double wow_ms = 0, wow_cycles = 1;
+    double flutter_ms = 0, flutter_cycles = 1;
+};
+void wobble(Signal& s, const Wobble& w);
 
 // Noise through a swept band, circular; `lo`..`hi` Hz swept by `cycles` turns.
 Signal noise_band(std::size_t length, double lo, double hi, double q, double cycles, std::uint32_t seed);

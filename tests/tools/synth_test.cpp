@@ -50,7 +50,7 @@ Signal render_treated(double beats, const char* pattern) {
     EXPECT_TRUE(loop.play(part, pattern));
     loop.add_bed(drone(loop.length(), {{55.0, 0.3}}), 1.0f, 0.5f);
     Signal mix = loop.finish(0.9, 0.3, 0.8, 0.75, 0.5f, 0.4f);
-    wobble(mix, 1.0, beats / 4, beats * 3);
+    wobble(mix, {3.0, beats / 4, 0.05, beats * 3});
     master_loop(mix, -17.5, -3.0);
     return halve_rate_looped(mix);
 }
