@@ -61,6 +61,7 @@ void AnimationPlayer::start(const std::string& wanted, bool backwards) {
         return;
     }
     if (playing_ && name == assigned_ && backwards == backwards_) return;
+    report_bad_tracks(name, *anim);
     assigned_ = name;
     backwards_ = backwards;
     playing_ = true;
@@ -86,6 +87,38 @@ void AnimationPlayer::ready() {
 
 void AnimationPlayer::copy_state_to(Node& copy) const {
     static_cast<AnimationPlayer&>(copy).animations_ = animations_;
+}
+
+void AnimationPlayer::report_bad_tracks(const std::string& name, const Animation& anim) {
+    for (size_t i = 0; i < anim.tracks.size(); ++i) {
+        const AnimationTrack& track = anim.tracks[i];
+        const std::string where = "animation player " + path() + ", animation '" + name + "', track " +
+                                  std::to_string(i) + ": ";
+        Node* target = track_target(track);
+        if (!target) {
+            log_error(where + "no node at '" + track.node + "'");
+            continue;
+        }
+        if (track.is_method_track()) {
+            for (const auto& c : track.calls)
+                if (!target->type_info().method(c.method)) {
+                    log_error(where + target->type_name() + " has no method '" + c.method + "'");
+                    break;
+                }
+            continue;
+        }
+        PropertyPath prop;
+        std::string error;
+        if (!resolve_property(*target, track.property, prop, error)) {
+            log_error(where + error);
+            continue;
+        }
+        for (const auto& k : track.keys)
+            if (normalize_value(prop.type(), k.value).is_null()) {
+                log_error(where + "'" + track.property + "' cannot take " + k.value.to_string());
+                break;
+            }
+    }
 }
 
 Node* AnimationPlayer::track_target(const AnimationTrack& track) { return get_node(track.node); }
@@ -141,7 +174,9 @@ void AnimationPlayer::fire_calls(const Animation& anim, double from, double to, 
     NodeRef<Node> self(this);
     for (const Due& d : due) {
         if (!self) return;
-        if (Node* target = track_target(*d.track)) target->call(d.call->method, d.call->args);
+        Node* target = track_target(*d.track);
+        // A missing method was reported when the play started.
+        if (target && target->type_info().method(d.call->method)) target->call(d.call->method, d.call->args);
     }
 }
 

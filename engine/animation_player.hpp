@@ -56,6 +56,8 @@ private:
     void apply_values(const Animation& anim, double t);
     void fire_calls(const Animation& anim, double from, double to, bool include_from);
     Node* track_target(const AnimationTrack& track);
+    // One log line per track that cannot work (missing node, property, method, bad value).
+    void report_bad_tracks(const std::string& name, const Animation& anim);
 
     std::map<std::string, std::shared_ptr<const Animation>> animations_;  // shared by duplicates
     std::string assigned_;

@@ -12,7 +12,8 @@
 namespace rudoz {
 
 namespace {
-constexpr size_t MAX_NESTING = 32;
+constexpr size_t MAX_NESTING = 32;      // scenes inside scenes
+constexpr int MAX_NODE_DEPTH = 256;     // nodes inside nodes, within one file
 constexpr uintmax_t MAX_SCENE_FILE = 16u << 20;
 
 bool read_file(const std::filesystem::path& p, std::string& out) {
@@ -90,8 +91,9 @@ private:
         return info->create();
     }
 
-    std::unique_ptr<Node> node(const Variant& spec, const std::string& parent_path) {
+    std::unique_ptr<Node> node(const Variant& spec, const std::string& parent_path, int depth = 0) {
         if (!spec.is_dict()) return fail(parent_path, "a node must be an object");
+        if (depth > MAX_NODE_DEPTH) return fail(parent_path, "nodes are nested too deep");
         if (spec.has("name") && !spec["name"].is_string()) return fail(parent_path, "a node's \"name\" must be a string");
         const std::string name = spec["name"].as_string();
         const std::string where = parent_path.empty() ? (name.empty() ? "(root)" : name) : parent_path + "/" + name;
@@ -133,7 +135,7 @@ private:
         const Variant& children = spec["children"];
         if (!children.is_null() && !children.is_array()) return fail(where, "\"children\" must be a list");
         for (const Variant& c : children.arr()) {
-            auto child = node(c, where);
+            auto child = node(c, where, depth + 1);
             if (!child) return nullptr;
             n->add_child_node(std::move(child));
         }

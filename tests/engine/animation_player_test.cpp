@@ -143,6 +143,25 @@ TEST_F(AnimFixture, MethodKeyMayFreeItsTarget) {
     EXPECT_EQ(finished, (std::vector<std::string>{"gone"}));
 }
 
+TEST_F(AnimFixture, TracksThatCannotWorkAreReportedWhenPlayed) {
+    anim->add_animation("broken", parse(R"({"length": 0.5, "tracks": [
+        {"node": "../Nobody", "prop": "position:x", "keys": [[0, 0]]},
+        {"node": "../Tray", "prop": "wobble", "keys": [[0, 0]]},
+        {"node": "../Tray", "prop": "position", "keys": [[0, "up"]]},
+        {"node": "../Tray", "calls": [[0.1, "dance"]]},
+        {"node": "../Tray", "prop": "position:x", "keys": [[0, 0], [0.5, 10]]}]})"));
+    LogCapture logs;
+    anim->play("broken");
+    EXPECT_EQ(logs.lines().size(), 4u);
+    EXPECT_TRUE(logs.contains("track 0: no node at '../Nobody'"));
+    EXPECT_TRUE(logs.contains("track 1: unknown property 'wobble'"));
+    EXPECT_TRUE(logs.contains("track 2: 'position' cannot take up"));
+    EXPECT_TRUE(logs.contains("track 3: Flipbook has no method 'dance'"));
+    tree.advance(0.5);
+    EXPECT_EQ(tray->position().x, 10);  // the good track still plays
+    EXPECT_EQ(finished, (std::vector<std::string>{"broken"}));
+}
+
 TEST(Animation, BadDataIsReported) {
     struct Case { const char* json; const char* error; };
     const Case cases[] = {

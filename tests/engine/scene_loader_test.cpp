@@ -107,6 +107,11 @@ TEST_F(SceneFiles, GoodSceneBuildsTreePropsGroupsAnimationsInstancesAndConnectio
 TEST_F(SceneFiles, FaultsAreOneLogLineWithFileAndNodeAndTheRunningSceneStays) {
     struct Case { const char* name; std::string text; const char* message; };
     const std::string hud_bad_prop = R"({"root": {"type": "Node2D", "name": "h", "props": {"colour": 1}}})";
+    std::string deep = R"({"root": )";
+    for (int i = 0; i < 300; ++i) deep += R"({"type": "Node", "name": "n", "children": [)";
+    deep += R"({"type": "Node"})";
+    for (int i = 0; i < 300; ++i) deep += "]}";
+    deep += "}";
     const Case cases[] = {
         {"bad_json", "{\"root\": {\"type\": \"Node2D\",\n \"name\": }", "JSON parse error at line 2"},
         {"unknown_type", R"({"root": {"type": "Nod2D", "name": "x"}})", "node 'x': unknown type 'Nod2D'"},
@@ -143,6 +148,7 @@ TEST_F(SceneFiles, FaultsAreOneLogLineWithFileAndNodeAndTheRunningSceneStays) {
         {"bad_inner", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "bad/inner"}]}})",
          "scene 'bad/inner'"},
         {"not_an_object", "[1, 2]", "a scene file holds one JSON object"},
+        {"deep", deep, "nested too deep"},
     };
     write("bad/inner", hud_bad_prop);
     ASSERT_TRUE(tree.change_scene("game/machine"));
