@@ -37,18 +37,14 @@ TEST(DifficultyCurve, SpeedByRoute) {
     EXPECT_EQ(speed_for_route(""), BASE);  // the untransformed form has no route
 }
 
-TEST(DifficultyCurve, WritesMetersWithTheRateFloor) {
-    Dictionary meters{{"hunger_val", 500}, {"hunger_rateplus", 0}};
-    apply(meters, 20, BASE);
-    EXPECT_EQ(meters["hunger_rateplus"], Variant(-2));
-    EXPECT_EQ(meters["thirst_rateplus"], Variant(-2));
-    EXPECT_EQ(meters["hunger_maxbaseplus"], Variant(50));
-    EXPECT_EQ(meters["thirst_maxbaseplus"], Variant(40));
-    EXPECT_EQ(meters["hunger_val"], Variant(500));
-
-    apply(meters, 400, DEFAULT);  // the curve is far below -64 here; the maxima have no cap
-    EXPECT_EQ(meters["hunger_rateplus"], Variant(RATE_PLUS_FLOOR));
-    EXPECT_EQ(meters["thirst_rateplus"], Variant(RATE_PLUS_FLOOR));
-    EXPECT_EQ(meters["hunger_maxbaseplus"], Variant(int64_t(-custom_bucket_curve(400)) * 10));
-    EXPECT_GT(meters["hunger_maxbaseplus"].as_int(), 3000);
+TEST(DifficultyCurve, DayCostWithTheRateFloor) {
+    EXPECT_EQ(day_cost(20, BASE), (DayCost{-2, 50, 40}));
+    EXPECT_EQ(day_cost(6, DEFAULT), (DayCost{0, 0, 0}));
+    EXPECT_EQ(day_cost(7, PERFECT), (DayCost{-1, 10, 8}));
+    // Far past the floor of the drain; the tops have no cap.
+    const DayCost late = day_cost(400, DEFAULT);
+    EXPECT_EQ(late.rate_plus, RATE_PLUS_FLOOR);
+    EXPECT_EQ(late.hunger_maxbaseplus, -custom_bucket_curve(400) * 10);
+    EXPECT_EQ(late.thirst_maxbaseplus, -custom_bucket_curve(400) * 8);
+    EXPECT_GT(late.hunger_maxbaseplus, 3000);
 }
