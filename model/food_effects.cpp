@@ -82,15 +82,6 @@ bool remove_item_record(Array& list, const Variant& item) {
     return true;
 }
 
-namespace {
-
-void raise_top(Dictionary& meters, const char* key, int64_t by) {
-    Variant& v = meters[key];
-    v = Variant(v.as_int() + by);
-}
-
-}  // namespace
-
 bool apply_food_effect(std::string_view code, EffectTargets& t) {
     const Variant* record = food_effects().find(Key(code));
     if (!record) return false;
@@ -106,9 +97,9 @@ bool apply_food_effect(std::string_view code, EffectTargets& t) {
         } else if (k == "pause_hunger") {
             t.pause_hunger = value.as_int(PAUSE_TICKS);
         } else if (k == "increase_hunger") {
-            raise_top(t.meters, "hunger_maxplus", value.as_int());
+            t.hunger_maxplus += value.as_int();
         } else if (k == "increase_thirst") {
-            raise_top(t.meters, "thirst_maxplus", value.as_int());
+            t.thirst_maxplus += value.as_int();
         }
         // "add" only qualifies "disruption".
     }

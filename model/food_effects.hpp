@@ -46,7 +46,8 @@ struct EffectTargets {
     double disruption_max;      // the maximum of the current tier
     int64_t& pause_dv;          // ticks the disruption value stands still
     int64_t& pause_hunger;      // ticks both meters stand still
-    Dictionary& meters;         // the meter record ("hunger_maxplus", "thirst_maxplus")
+    int64_t& hunger_maxplus;    // lasting rise of the hunger top
+    int64_t& thirst_maxplus;    // lasting rise of the thirst top
 };
 
 // Ticks of the two pauses an effect starts (a second effect restarts them).

@@ -73,9 +73,10 @@ struct EffectFixture : ::testing::Test {
     double max = 150;
     int64_t pause_dv = 0;
     int64_t pause_hunger = 0;
-    Dictionary meters{{"hunger_maxplus", 0}, {"thirst_maxplus", 0}};
+    int64_t hunger_maxplus = 0;
+    int64_t thirst_maxplus = 0;
     bool eat(std::string_view code) {
-        EffectTargets t{value, max, pause_dv, pause_hunger, meters};
+        EffectTargets t{value, max, pause_dv, pause_hunger, hunger_maxplus, thirst_maxplus};
         return apply_food_effect(code, t);
     }
 };
@@ -108,10 +109,10 @@ TEST_F(EffectFixture, PausesRestartAndTopsAccumulate) {
     EXPECT_EQ(pause_dv, 30);
     EXPECT_EQ(pause_hunger, 0);  // no food of the table pauses the meters
     for (int i = 0; i < 3; ++i) eat("tripleabattery");
-    EXPECT_EQ(meters["hunger_maxplus"], Variant(60));
-    EXPECT_EQ(meters["thirst_maxplus"], Variant(0));
+    EXPECT_EQ(hunger_maxplus, 60);
+    EXPECT_EQ(thirst_maxplus, 0);
     eat("darksidecola");
-    EXPECT_EQ(meters["thirst_maxplus"], Variant(20));
+    EXPECT_EQ(thirst_maxplus, 20);
 }
 
 TEST_F(EffectFixture, CodesWithoutAnEffectChangeNothing) {
@@ -119,7 +120,7 @@ TEST_F(EffectFixture, CodesWithoutAnEffectChangeNothing) {
     for (const char* code : {"barbecue", "bottledlightning", "no-such-food", ""}) EXPECT_FALSE(eat(code)) << code;
     EXPECT_DOUBLE_EQ(value, 42);
     EXPECT_EQ(pause_dv, 0);
-    EXPECT_EQ(meters, (Dictionary{{"hunger_maxplus", 0}, {"thirst_maxplus", 0}}));
+    EXPECT_EQ(hunger_maxplus + thirst_maxplus, 0);
 }
 
 TEST(FoodRating, ExactBoundsSurviveRounding) {
