@@ -13,6 +13,7 @@
 #include "engine/node_ref.hpp"
 #include "engine/timer.hpp"
 #include "engine/variant.hpp"
+#include "model/food_effects.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/meter_record.hpp"
 #include "model/queue_entry.hpp"
@@ -50,6 +51,30 @@ public:
     static const DigestRow* items(std::string_view code);
 
     MeterRecord reset_digest() const;
+
+    // Rating words of the food viewer, tables of the food effects and the
+    // stomach cut-scenes (food_effects.hpp), and the eating step.
+    static constexpr const char* TOXIC = food::TOXIC;
+    static constexpr const char* SICKLY = food::SICKLY;
+    static constexpr const char* NASTY = food::NASTY;
+    static constexpr const char* AWFUL = food::AWFUL;
+    static constexpr const char* NONE = food::NONE;
+    static constexpr const char* BAD = food::BAD;
+    static constexpr const char* POOR = food::POOR;
+    static constexpr const char* DECENT = food::DECENT;
+    static constexpr const char* GOOD = food::GOOD;
+    static constexpr const char* HEAVY = food::HEAVY;
+    static constexpr const char* ULTRA = food::ULTRA;
+    static std::string rate_food(int64_t maxvalue, int64_t rate, int64_t player_max) {
+        return food::rate_food(maxvalue, rate, player_max);
+    }
+    static const Dictionary& food_effects() { return food::food_effects(); }
+    static const Dictionary& stomach_scenes() { return food::stomach_scenes(); }
+    static const Dictionary& drink_scenes() { return food::drink_scenes(); }
+    // After the player eats or drinks an item: removes its record from the
+    // inventory (answering whether it was there), plays a drink's stomach
+    // cut-scene and applies the food's effect. Developer mode skips it all.
+    bool food_consumed(const Variant& item);
 
     // The queue, id -> entry in insertion order; saved as "queue_data".
     struct Slot {

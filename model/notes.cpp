@@ -1,6 +1,7 @@
 #include "model/notes.hpp"
 
 #include "engine/log.hpp"
+#include "model/globals.hpp"
 
 namespace rudoz::notes {
 
@@ -42,7 +43,8 @@ std::string hint_text(int64_t day, const std::vector<int64_t>& amounts, std::str
     const Translator& tr = translate ? translate : Translator(identity);
     std::string text = replace_first(tr("Day %s"), "%s", std::to_string(day));
     text += tr("\n\nHey! \n\nYou may try these coin combinations:\n");
-    for (int64_t amount : amounts) text += "[color=#6EFF11]" + std::to_string(amount) + "[/color]\n";
+    for (int64_t amount : amounts)
+        text += std::string("[color=") + Globals::green + "]" + std::to_string(amount) + "[/color]\n";
     text += tr("\nI find these ones particularly " + std::string(word) + "!\n\n~Sophia");
     return text;
 }

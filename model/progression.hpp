@@ -11,6 +11,7 @@
 #include "engine/node.hpp"
 #include "engine/timer.hpp"
 #include "engine/variant.hpp"
+#include "model/difficulty.hpp"
 #include "model/routes.hpp"
 
 namespace rudoz {
@@ -77,11 +78,13 @@ public:
     void update_day(bool override_ = false);
     void update_foods();
     void _on_static_timer_timeout();
+    // Relays a stomach cut-scene key to the day overlay (hooks.play_stomach_scene).
+    void _play_stomach_scene(const std::string& key);
 
     // Difficulty curve.
-    static constexpr double BASE = 0.35;
-    static constexpr double DEFAULT = 0.4;
-    static constexpr double PERFECT = 0.15;
+    static constexpr double BASE = difficulty::BASE;
+    static constexpr double DEFAULT = difficulty::DEFAULT;
+    static constexpr double PERFECT = difficulty::PERFECT;
     static int64_t custom_bucket_curve(int64_t x, double y = 0.9, int64_t z = -1);
     void update_progress();
     void _on_timer_timeout();
@@ -107,6 +110,10 @@ public:
     Variant get_data() const;
     void sync_data(const Variant& block);
     Variant reset_data() const;
+
+    // The debug text box: each line added ends with a line break.
+    std::string debug_text;
+    void add_line(std::string_view text);
 
 private:
     int tier_number() const;

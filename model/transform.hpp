@@ -89,8 +89,36 @@ public:
     Dictionary& npc_thirst();
     void link_npc_stores_to_record(bool linked) { npc_stores_linked_ = linked; }
 
+    // NPC forms (npc_forms.cpp). An unknown NPC key is logged and changes nothing.
+    // NPC route -> {threshold: form key}.
+    static const Dictionary& npc_forms();
+    // One step of an NPC's counters for an item code or an NPC route key.
+    void npc_update_health_lvls(std::string_view id, std::string_view npc);
+    // The NPC's form for its counters; stores it in `npc_curr_form` and records
+    // "<npc>_<form>" in the progress facts' "formindex".
+    std::optional<std::string> get_npc_active_form_key(std::string_view npc);
+    // The threshold of that form (0 for BASE); changes nothing.
+    int get_npc_active_form_threshold(std::string_view npc) const;
+    std::optional<std::string> get_npc_top_result(std::string_view npc) const;
+    int get_npc_total_of_form(std::string_view route) const;
+    std::optional<std::string> get_npc_next_form(std::string_view route, std::string_view form,
+                                                 bool next = true) const;
+    int get_npc_next_form_value(std::string_view route, std::string_view form, bool next = true) const;
+    std::optional<std::string> get_npc_form_key(std::string_view form) const;
+    // Feeding: the food's hunger and thirst fill the NPC's stores (held to their
+    // limits), then one step and the new form, which is answered.
+    std::optional<std::string> feed_npc(std::string_view npc, std::string_view code);
+    // Hunger ticks an NPC spends at 0 before it takes an "anorexia" step.
+    static constexpr int64_t NPC_STARVATION_TICKS = 30;
+    // One check of the HUD's hunger timer for every NPC; answers the NPCs that
+    // took a starvation step (the HUD announces each).
+    std::vector<std::string> npc_hunger_tick();
+
 private:
     void record_form(const std::string& entry);
+    bool is_npc(std::string_view npc) const;
+    RouteCounters npc_levels(std::string_view npc) const;
+    Route npc_top_route(std::string_view npc) const;
     Model& model_;
     bool npc_stores_linked_ = false;
     Dictionary own_npc_hunger_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.hpp"
+#include "model/headless.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -15,7 +16,8 @@ Variant record(int price, const char* code, Dictionary extras = {}) {
 }
 
 struct EatingFixture : ::testing::Test {
-    Model model;
+    model_test::Headless headless;
+    Model& model = headless.model;
     Digest& digest = model.digest();
     Progression& progression = model.progression();
     std::vector<std::string> scenes;

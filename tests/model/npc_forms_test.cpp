@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.hpp"
+#include "model/headless.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/npc_forms.hpp"
@@ -12,7 +13,8 @@ using namespace rudoz;
 namespace {
 
 struct NpcFixture : ::testing::Test {
-    Model model;
+    model_test::Headless headless;
+    Model& model = headless.model;
     Transform& tf = model.transform();
 
     int level(const char* npc, const char* route) { return int(tf.npc_counter[npc][route].as_int()); }
@@ -36,9 +38,10 @@ TEST(NpcFormsTable, RoutesThresholdsAndCaps) {
     EXPECT_EQ(t.get("healthy", {}), Variant(Dictionary{{5, "healthy1"}, {10, "healthy2"}, {18, "healthy3"}}));
     EXPECT_EQ(t.get("unhealthy", {}).dict().keys().back().as_int(), 20);
     struct Cap { const char* route; int cap; };
+    model_test::Headless h;
     for (const auto& c : {Cap{"default", 15}, Cap{"anorexia", 10}, Cap{"healthy", 18}, Cap{"unhealthy", 20},
                           Cap{"parasite", 20}, Cap{"alien", 19}, Cap{"anomaly", 19}})
-        EXPECT_EQ(Model().transform().get_npc_total_of_form(c.route), c.cap) << c.route;
+        EXPECT_EQ(h.transform.get_npc_total_of_form(c.route), c.cap) << c.route;
 }
 
 TEST_F(NpcFixture, UntouchedNpcIsBaseAndIsRecorded) {
@@ -62,9 +65,9 @@ TEST_F(NpcFixture, OneStepPerFoodWhateverItsUnits) {
                           Case{"antarticwater", "default"}, Case{"bottledblood", "default"},
                           Case{"centipede", "default"}, Case{"kfgchickenbucket", "unhealthy"},
                           Case{"alieninsect7", "alien"}, Case{"xocaloatl", "anomaly"}}) {
-        Model m;
-        m.transform().npc_update_health_lvls(c.code, "pregnant");
-        const Variant& counters = m.transform().npc_counter["pregnant"];
+        model_test::Headless m;
+        m.transform.npc_update_health_lvls(c.code, "pregnant");
+        const Variant& counters = m.transform.npc_counter["pregnant"];
         for (const auto& [route, v] : counters.dict())
             EXPECT_EQ(v.as_int(), route.as_string() == c.route ? 1 : 0) << c.code << " " << route.to_string();
     }
