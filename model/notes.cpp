@@ -1,5 +1,7 @@
 #include "model/notes.hpp"
 
+#include <algorithm>
+
 #include "engine/log.hpp"
 #include "model/globals.hpp"
 
@@ -56,6 +58,10 @@ bool daily_hint_note(Dictionary& notes, const HintSources& src, Rng& rng, std::o
             note["seen"] = Variant(true);
     if (notes.has(Key(title))) return false;
 
+    if (route && std::find(src.routes.begin(), src.routes.end(), *route) == src.routes.end()) {
+        log_warning("daily hint note: '" + *route + "' is not a route key; no note today");
+        return false;
+    }
     if (!route) {
         const std::string* drawn = rng.pick(src.routes);
         if (!drawn) {
