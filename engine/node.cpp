@@ -153,6 +153,12 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     return out;
 }
 
+bool Node::reparent(Node* new_parent) {
+    if (!parent_ || !new_parent || new_parent == this || is_ancestor_of(new_parent)) return false;
+    std::unique_ptr<Node> self = parent_->remove_child(this);
+    return self && new_parent->add_child_node(std::move(self)) != nullptr;
+}
+
 std::vector<Node*> Node::children() const {
     std::vector<Node*> out;
     out.reserve(children_.size());

@@ -66,6 +66,9 @@ public:
     }
     // Detaches a child and hands it back (nullptr when it is not a child).
     std::unique_ptr<Node> remove_child(Node* child);
+    // Moves this node (with its subtree) to the end of `new_parent`'s children,
+    // leaving and re-entering the tree; false without a parent or into its own subtree.
+    bool reparent(Node* new_parent);
     size_t child_count() const { return children_.size(); }
     Node* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     std::vector<Node*> children() const;  // a snapshot, safe to iterate while changing the tree

@@ -64,10 +64,17 @@ TEST(Node, ChildOrderMoveAndRaise) {
     p.move_child(c, 99);
     EXPECT_EQ(names(p), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(c->index(), 2);
+    Node* cup = p.make_child<Node>("cup");
+    EXPECT_TRUE(c->reparent(cup));
+    EXPECT_EQ(c->parent(), cup);
+    EXPECT_FALSE(cup->reparent(c));  // not into its own subtree
+    EXPECT_TRUE(c->reparent(&p));
+    EXPECT_EQ(names(p), (std::vector<std::string>{"b", "a", "cup", "c"}));
+    p.remove_child(cup);
     auto taken = p.remove_child(a);
     EXPECT_EQ(taken.get(), a);
     EXPECT_EQ(a->parent(), nullptr);
-    EXPECT_EQ(names(p), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(names(p), (std::vector<std::string>{"b", "c"}));  // cup and a are gone
 }
 
 TEST(Node, PathLookup) {
