@@ -4,19 +4,13 @@
 #include "model/globals.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/model.hpp"
+#include "model/progress_facts.hpp"
 #include "model/progression.hpp"
 #include "model/vender.hpp"
 
 namespace rudoz {
 
 namespace {
-
-void append_unique(Variant& list, const std::string& code) {
-    if (!list.is_array()) list = Variant(Array{});
-    for (const auto& v : list.arr())
-        if (v.str() == code) return;
-    list.arr().emplace_back(code);
-}
 
 // The grown code of a bottled fetus held for `days`, or empty below 2 days.
 const char* grown_fetus(int64_t days) {
@@ -105,7 +99,7 @@ void Progression::update_foods() {
                 removed.push_back(record);
             }
         }
-        append_unique(other_data["foodindex"], code);
+        facts::add_unique(other_data, facts::FOODINDEX, code);
     }
     for (auto& r : added) inventory.arr().push_back(std::move(r));
     for (const auto& r : removed) {
@@ -122,7 +116,7 @@ void Progression::_on_static_timer_timeout() {
     if (!model_.globals().active) return;
     if (cloner_queue.is_dict())
         for (auto& [id, job] : cloner_queue.dict()) job["val"] = Variant(job["val"].as_int() + 1);
-    other_data["playtime"] = Variant(other_data["playtime"].as_int() + 1);
+    facts::add_count(other_data, facts::PLAYTIME);
 }
 
 }  // namespace rudoz

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/utilities.hpp"
 #include "model/wallet.hpp"
 
 namespace rudoz::facts {
@@ -23,8 +24,8 @@ Array& list(Variant& other_data, std::string_view key) {
 }
 
 void add_unique(Variant& other_data, std::string_view key, const Variant& value) {
-    Array& l = list(other_data, key);
-    if (std::find(l.begin(), l.end(), value) == l.end()) l.push_back(value);
+    list(other_data, key);
+    append_unique(other_data[Key(key)], value);
 }
 
 bool contains(const Variant& other_data, std::string_view key, const Variant& value) {

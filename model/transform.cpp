@@ -8,6 +8,7 @@
 #include "model/globals.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/model.hpp"
+#include "model/progress_facts.hpp"
 #include "model/progression.hpp"
 
 namespace rudoz {
@@ -150,11 +151,7 @@ int Transform::get_active_form_threshold() const {
 }
 
 void Transform::record_form(const std::string& entry) {
-    Variant& list = model_.progression().other_data["formindex"];
-    if (!list.is_array()) list = Variant(Array{});
-    for (const auto& v : list.arr())
-        if (v.str() == entry) return;
-    list.arr().emplace_back(entry);
+    facts::add_unique(model_.progression().other_data, facts::FORMINDEX, entry);
 }
 
 int Transform::get_total_of_form(std::string_view route) const {

@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "model/progress_facts.hpp"
 #include "model/progression.hpp"
 
 namespace rudoz {
@@ -179,12 +180,7 @@ Variant Vender::get_new_item(std::string_view code) {
         log_warning("get_new_item: unknown item code '" + std::string(code) + "'");
         return Variant();
     }
-    Variant& index = model_.progression().other_data["foodindex"];
-    if (!index.is_array()) index = Variant(Array{});
-    bool known = false;
-    for (const auto& v : index.arr())
-        if (v.str() == code) { known = true; break; }
-    if (!known) index.arr().emplace_back(std::string(code));
+    facts::add_unique(model_.progression().other_data, facts::FOODINDEX, std::string(code));
 
     Dictionary extras;
     if (code == "bottledfetus" || code.starts_with("regensteak")) extras.set("day", Variant(int64_t(0)));

@@ -54,7 +54,8 @@ TEST_F(ProgressFixture, NewGameAfterAnotherStartsWithOnlyTheLoreLines) {
     p.value = 44.5;
     p.cloner_queue["7"] = Dictionary{{"val", 1}};
     new_game();
-    // The game record's reset recomputes the form, which records it again.
+    // The reset records the recomputed form before it loads the fresh block,
+    // so nothing of the last game stays.
     EXPECT_EQ(keys_of(p.other_data), (std::vector<std::string>{"notes"}));
     EXPECT_EQ(p.other_data["notes"], p.default_notes.get("notes", {}));
     EXPECT_EQ(p.other_data["notes"][30], Variant("line 30"));
