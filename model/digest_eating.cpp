@@ -9,7 +9,9 @@
 
 namespace rudoz {
 
-bool Digest::food_consumed(const Variant& item) {
+bool Digest::food_consumed(const Variant& eaten) {
+    // A copy: callers may hand in the inventory's own record, which is removed below.
+    const Variant item = eaten;
     Globals& globals = model_.globals();
     if (globals.dev_mode) {
         log_info("food_consumed: developer mode keeps the item and skips its effects");

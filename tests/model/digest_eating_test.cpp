@@ -43,6 +43,15 @@ TEST_F(EatingFixture, RemovesOneOfTwoEqualRecords) {
     EXPECT_TRUE(scenes.empty());
 }
 
+TEST_F(EatingFixture, TheInventorysOwnRecordCanBeHandedIn) {
+    inventory() = {record(300, "tripleabattery"), record(800, "bottledlightning")};
+    EXPECT_TRUE(digest.food_consumed(inventory()[1]));
+    EXPECT_TRUE(digest.food_consumed(inventory()[0]));
+    EXPECT_TRUE(inventory().empty());
+    EXPECT_EQ(scenes, std::vector<std::string>{"lightning"});
+    EXPECT_EQ(digest.data.hunger_maxplus, 20);
+}
+
 TEST_F(EatingFixture, OnlyBottledLightningPlaysACutScene) {
     inventory() = {record(800, "bottledlightning"), record(100, "antarticwater")};
     digest.food_consumed(record(100, "antarticwater"));
