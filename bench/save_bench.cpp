@@ -8,6 +8,9 @@
 
 #include "engine/storage.hpp"
 #include "engine/value_file.hpp"
+#include "model/item_catalogue.hpp"
+#include "model/save.hpp"
+#include "tests/model/headless.hpp"
 #include "tests/support/long_game_record.hpp"
 
 namespace {
@@ -53,6 +56,42 @@ void BM_EncodeOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rudoz::write_value_file(record));
 }
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
+
+// The same through the save service, over a running set of rules singletons.
+struct LongGame {
+    rudoz::model_test::Headless h;
+    TempFolder tmp;
+    rudoz::Save save{h.model, Storage(tmp.path)};
+    LongGame() {
+        save.save_name = "wdata";
+        h.start_game();
+        auto codes = rudoz::Vender::pricelist();
+        for (int i = 0; i < 200; ++i)
+            h.globals.game_data["inventory"].arr().push_back(
+                h.vender.get_new_item(rudoz::item_code(codes[size_t(i) % codes.size()])));
+        for (int i = 0; i < 30; ++i) {
+            std::string code(rudoz::item_code(codes[size_t(i * 5) % codes.size()]));
+            h.digest.add_queue(h.digest.make_entry(code, rudoz::ResourceRef{"items/" + code}));
+        }
+        for (int i = 0; i < 100; ++i)
+            h.progression.new_note("note" + std::to_string(i), "Note " + std::to_string(i) + ": the cup was empty again.");
+    }
+};
+
+void BM_UpdateSaveLongGame(benchmark::State& state) {
+    LongGame game;
+    for (auto _ : state)
+        if (!game.save.update_save()) state.SkipWithError("update_save failed");
+}
+BENCHMARK(BM_UpdateSaveLongGame)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueSaveLongGame(benchmark::State& state) {
+    LongGame game;
+    game.save.update_save();
+    for (auto _ : state)
+        if (!game.save.continue_save()) state.SkipWithError("continue_save failed");
+}
+BENCHMARK(BM_ContinueSaveLongGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -195,8 +195,10 @@ bool Storage::write_atomic(std::string_view name, std::string_view bytes) const 
     fs::create_directories(dir_, ec);
     if (ec) return fail("the folder cannot be created", ec.value());
 
-    fs::path temp = dir_ / ("." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
-                            std::to_string(g_temp_counter++));
+    std::string temp_name = ".";
+    temp_name.append(name).append(".tmp-").append(std::to_string(::getpid())).append("-");
+    temp_name.append(std::to_string(g_temp_counter++));
+    fs::path temp = dir_ / temp_name;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail("no temporary file", errno);
     auto abandon = [&](const std::string& what, int err) {
