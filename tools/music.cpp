@@ -17,7 +17,7 @@ Signal mastered(Signal mix) {
     Signal out = halve_rate_looped(mix);
     const double ceiling = db_to_gain(LOOP_CEILING_DB);
     if (peak(out) > ceiling) scale(out, ceiling / peak(out));
-    rotate_to_zero_crossing(out, seconds_to_samples(0.01));
+    rotate_to_zero_crossing(out, MUSIC_RATE / 20);
     return out;
 }
 

@@ -312,13 +312,21 @@ Signal halve_rate_looped(const Signal& s) {
 void rotate_to_zero_crossing(Signal& s, int search) {
     const long n = static_cast<long>(s.size());
     if (n < 2) return;
+    // Of the rising crossings, the one with the smallest step in the quietest
+    // surroundings: there the file's two ends are at rest and an encoder's edge
+    // errors matter least.
+    constexpr long AROUND = 32;
     long best = 0;
-    double best_size = 1e9;
+    double best_cost = 1e300;
     for (long i = 0; i < std::min<long>(search, n); ++i) {
         const float before = s[(i - 1 + n) % n];
-        if (before < 0.0f && s[i] >= 0.0f && s[i] - before < best_size) {
+        if (!(before < 0.0f && s[i] >= 0.0f)) continue;
+        double around = 0;
+        for (long k = -AROUND; k <= AROUND; ++k) around += std::fabs(s[((i + k) % n + n) % n]);
+        const double cost = around / (2 * AROUND + 1) + (s[i] - before);
+        if (cost < best_cost) {
             best = i;
-            best_size = s[i] - before;
+            best_cost = cost;
         }
     }
     std::rotate(s.begin(), s.begin() + best, s.end());

@@ -143,8 +143,9 @@ void master_one_shot(Signal& s, double peak_db);
 // the files come out a third of the size.
 Signal halve_rate_looped(const Signal& s);
 
-// Rotates the loop so it starts on a rising zero crossing near its start, so the
-// file's first and last samples are both at rest.
+// Rotates the loop so it starts on a rising zero crossing within `search`
+// samples of its start, a small one in quiet surroundings, so the file's
+// first and last samples are both at rest.
 void rotate_to_zero_crossing(Signal& s, int search);
 
 bool write_wav(const std::string& path, const Signal& s, int rate = RATE);
