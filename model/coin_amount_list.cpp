@@ -13,33 +13,45 @@ std::optional<ItemId> CoinAmountList::at(int64_t amount) const {
 }
 
 std::optional<int64_t> CoinAmountList::amount_of(ItemId id) const {
-    for (const auto& [amount, code] : entries_)
-        if (code == id) return amount;
-    return std::nullopt;
+    if (id >= by_item_.size() || by_item_[id] < 0) return std::nullopt;
+    return entries_[size_t(by_item_[id])].first;
 }
 
 void CoinAmountList::set(int64_t amount, ItemId id) {
     auto it = index_.find(amount);
     if (it != index_.end()) {
         entries_[it->second].second = id;
+        reindex();  // the old code of that amount may have lost its place
         return;
     }
     index_.emplace(amount, entries_.size());
     entries_.emplace_back(amount, id);
+    if (id < by_item_.size() && by_item_[id] < 0) by_item_[id] = int32_t(entries_.size() - 1);
 }
 
 bool CoinAmountList::erase(int64_t amount) {
     auto it = index_.find(amount);
     if (it == index_.end()) return false;
     entries_.erase(entries_.begin() + std::ptrdiff_t(it->second));
-    index_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    reindex();
     return true;
+}
+
+void CoinAmountList::reindex() {
+    index_.clear();
+    std::fill(by_item_.begin(), by_item_.end(), -1);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        index_.emplace(entries_[i].first, i);
+        // A code listed twice (only a hand-edited save does that) answers its first amount.
+        if (entries_[i].second < by_item_.size() && by_item_[entries_[i].second] < 0)
+            by_item_[entries_[i].second] = int32_t(i);
+    }
 }
 
 void CoinAmountList::clear() {
     entries_.clear();
     index_.clear();
+    std::fill(by_item_.begin(), by_item_.end(), -1);
 }
 
 Variant CoinAmountList::to_variant() const {

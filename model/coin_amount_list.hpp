@@ -38,6 +38,8 @@ public:
 private:
     std::vector<std::pair<int64_t, ItemId>> entries_;
     std::unordered_map<int64_t, size_t> index_;
+    std::vector<int32_t> by_item_ = std::vector<int32_t>(ITEM_COUNT, -1);  // entry of each code, -1 for none
+    void reindex();
 };
 
 }  // namespace rudoz

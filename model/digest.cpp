@@ -50,9 +50,13 @@ QueueEntry* Digest::find_entry(std::string_view id) {
     return nullptr;
 }
 
-Digest::Slot* Digest::find_slot(uint64_t serial) {
-    for (auto& s : queue_)
-        if (s.serial == serial) return &s;
+Digest::Slot* Digest::find_slot(uint64_t serial, size_t& hint) {
+    if (hint < queue_.size() && queue_[hint].serial == serial) return &queue_[hint];
+    for (size_t i = 0; i < queue_.size(); ++i)
+        if (queue_[i].serial == serial) {
+            hint = i;
+            return &queue_[i];
+        }
     return nullptr;
 }
 
@@ -190,7 +194,7 @@ QueueTimer::QueueTimer(Digest& digest, std::string id_, uint64_t serial)
     : id(std::move(id_)), digest_(digest), serial_(serial) {}
 
 void QueueTimer::update_wait_time() {
-    Digest::Slot* slot = digest_.find_slot(serial_);
+    Digest::Slot* slot = digest_.find_slot(serial_, slot_hint_);
     if (!slot) return;
     set_wait_time(Digest::get_curve_value(
         double(slot->entry.is_drink() ? digest_.data.absorb_rate : digest_.data.digest_rate)));
@@ -199,7 +203,7 @@ void QueueTimer::update_wait_time() {
 void QueueTimer::_on_timeout() {
     const Globals& g = digest_.model_.globals();
     if (!g.active || g.new_game || g.dialogue_active) return;
-    Digest::Slot* slot = digest_.find_slot(serial_);
+    Digest::Slot* slot = digest_.find_slot(serial_, slot_hint_);
     if (!slot) {
         stop();
         queue_free();

@@ -109,7 +109,7 @@ public:
 
 private:
     friend class QueueTimer;
-    Slot* find_slot(uint64_t serial);
+    Slot* find_slot(uint64_t serial, size_t& hint);
     void erase_slot(uint64_t serial);
     std::string new_id();
 
@@ -135,6 +135,7 @@ private:
     friend class Digest;
     Digest& digest_;
     uint64_t serial_;
+    size_t slot_hint_ = 0;  // where the entry stood last time
 };
 
 }  // namespace rudoz

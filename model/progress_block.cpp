@@ -5,6 +5,7 @@
 #include "model/coin_amount_list.hpp"
 #include "model/difficulty.hpp"
 #include "model/digest.hpp"
+#include "model/form_tables.hpp"
 #include "model/globals.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/model.hpp"
@@ -20,8 +21,16 @@ int64_t Progression::custom_bucket_curve(int64_t x, double y, int64_t z) {
 }
 
 void Progression::update_progress() {
-    const auto route = model_.transform().get_route(model_.transform().current_form);
-    const difficulty::DayCost cost = difficulty::day_cost(DAY, difficulty::speed_for_route(route.value_or("")));
+    // Runs every second but changes only with the day or the route, so the
+    // route is read without building strings and the cost is kept.
+    Route route;
+    size_t stage;
+    std::string_view route_key;
+    if (forms::parse_form_key(model_.transform().current_form, route, stage)) route_key = route_name(route);
+    const double speed = difficulty::speed_for_route(route_key);
+    if (curve_cache_.day != DAY || curve_cache_.speed != speed)
+        curve_cache_ = {DAY, speed, difficulty::day_cost(DAY, speed)};
+    const difficulty::DayCost& cost = curve_cache_.cost;
     MeterRecord& data = model_.digest().data;
     data.hunger_rateplus = cost.rate_plus;
     data.thirst_rateplus = cost.rate_plus;

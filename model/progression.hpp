@@ -118,6 +118,11 @@ public:
 private:
     int tier_number() const;
     std::string translate(std::string_view text) const;
+    struct CurveCache {
+        int64_t day = -1;
+        double speed = 0;
+        difficulty::DayCost cost;
+    } curve_cache_;
     Model& model_;
     Timer* day_timer_;
     Timer* anti_disrupt_;
