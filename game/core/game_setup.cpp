@@ -21,6 +21,9 @@ Model& install_game(SceneTree& tree, GameServices services) {
     };
     Translate::init_refs(model);
     Translate::init_progression(model);
+    // The record made while the singletons were created had no texts yet (the
+    // lore lines come from the language's tables); start from a complete one.
+    globals.reset_data();
     GlobalsHud::install(globals);
     return model;
 }

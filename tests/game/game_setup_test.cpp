@@ -19,6 +19,7 @@ TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
     EXPECT_EQ(Model::of(tree), &m);
     EXPECT_FALSE(m.content().prompt_trans.empty());
     EXPECT_FALSE(m.progression().GAMEOVER.empty());
+    EXPECT_EQ(m.progression().other_data["notes"].size(), 30u);
     EXPECT_NE(m.globals().get_node("HUD/Anim"), nullptr);
     EXPECT_NE(m.globals().get_node("HUD/loading_screen"), nullptr);
 
