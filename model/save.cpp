@@ -13,6 +13,7 @@
 #include "model/progression.hpp"
 #include "model/routes.hpp"
 #include "model/save_record.hpp"
+#include "model/settings.hpp"
 #include "model/transform.hpp"
 #include "model/vender.hpp"
 
@@ -42,6 +43,11 @@ Save& Save::install(SceneTree& tree, Storage storage) {
 Save* Save::of(const SceneTree& tree) { return tree.autoload<Save>("Save"); }
 
 Save* Save::of(const Node& node) { return node.tree() ? of(*node.tree()) : nullptr; }
+
+void Save::install_settings(PlayerSettings& settings, SettingsSink* sink) const {
+    settings.attach_settings(&files_, sink, is_catalogue_code);
+    settings.load_settings_data();
+}
 
 bool Save::_game_save(std::string_view title, const Variant& value) const { return files_.game_save(title, value); }
 

@@ -18,7 +18,9 @@
 namespace rudoz {
 
 class Model;
+class PlayerSettings;
 class SceneTree;
+class SettingsSink;
 
 inline constexpr const char* LANGUAGE_FILE = "Language";
 
@@ -43,6 +45,11 @@ public:
     Variant save_fix = Dictionary{{"save_items", Array{}}, {"save_forms", Array{}}};
 
     const SaveFiles& files() const { return files_; }
+
+    // Keeps the player's settings in this service's "config" file, applies
+    // them through `sink` (none when headless) and loads them: what Globals
+    // does with its settings members on creation.
+    void install_settings(PlayerSettings& settings, SettingsSink* sink) const;
 
     // One value per titled file. _game_load answers null for a missing or a
     // damaged file (the damaged one is kept aside).

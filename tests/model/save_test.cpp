@@ -1,5 +1,6 @@
 #include "model/save.hpp"
 #include "model/save_record.hpp"
+#include "model/settings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,19 @@ TEST_F(SaveTest, InstalledServiceTakesTheDailySaves) {
     h.model.hooks.checkpoint_save();
     EXPECT_TRUE(save.exists());
     EXPECT_TRUE(save.exists(Save::checkpoint_savename));
+}
+
+TEST_F(SaveTest, SettingsLiveInTheConfigFileBesideTheSave) {
+    Game g(tmp.path());
+    PlayerSettings settings;
+    g.save.install_settings(settings, nullptr);
+    EXPECT_TRUE(g.save.exists(SETTINGS));
+    EXPECT_NE(settings.seed, 0);
+    // New games and saves never touch it.
+    std::string config = read_file("config.dat");
+    ASSERT_TRUE(g.save.update_save(true));
+    ASSERT_TRUE(g.save.checkpoint_save());
+    EXPECT_EQ(read_file("config.dat"), config);
 }
 
 TEST_F(SaveTest, RecordHasTheElevenKeysInOrder) {
