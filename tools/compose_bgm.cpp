@@ -4,7 +4,8 @@
 //   compose_bgm OUT_DIR [NAME...]
 //
 // writes OUT_DIR/bgm/<loop>.wav and OUT_DIR/sfx/<sound>.wav (only the named
-// ones when names are given) and prints each file's length, peak, loudness
+// ones when names are given) and prints each file's length, peak, RMS, weighted
+// loudness
 // and, for loops, the step across the seam next to the largest step inside.
 // scripts/compose-bgm.sh turns them into the shipped OGG files.
 #include <algorithm>
@@ -30,9 +31,9 @@ bool write_piece(const rudoz::synth::Piece& piece, const std::filesystem::path& 
     }
     const std::string path = (dir / (std::string(piece.name) + ".wav")).string();
     if (!rudoz::synth::write_wav(path, s, piece.rate)) return false;
-    std::printf("%-18s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS", piece.name,
+    std::printf("%-18s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS  weighted %6.2f dB", piece.name,
                 static_cast<double>(s.size()) / piece.rate, rudoz::synth::gain_to_db(rudoz::synth::peak(s)),
-                rudoz::synth::gain_to_db(rudoz::synth::rms(s)));
+                rudoz::synth::gain_to_db(rudoz::synth::rms(s)), rudoz::synth::loudness_db(s, piece.rate));
     if (loops) {
         float largest = 0;
         for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));

@@ -9,11 +9,11 @@ namespace rudoz::synth {
 
 namespace {
 
-constexpr double LOOP_RMS_DB = -17.5;
+constexpr double LOOP_LOUDNESS_DB = -18.5;
 constexpr double LOOP_CEILING_DB = -3.0;
 
 Signal mastered(Signal mix) {
-    master_loop(mix, LOOP_RMS_DB, LOOP_CEILING_DB);
+    master_loop(mix, LOOP_LOUDNESS_DB, LOOP_CEILING_DB);
     Signal out = halve_rate_looped(mix);
     const double ceiling = db_to_gain(LOOP_CEILING_DB);
     if (peak(out) > ceiling) scale(out, ceiling / peak(out));
@@ -31,25 +31,25 @@ Signal bgm_level() {
                            Dm9 = "f3+a3+c4+e4", Bb7 = "ab3+d4+e4", E7b9 = "g#3+d4+f4", E7 = "g#3+b3+d4+f4";
     const std::vector<std::string_view> changes = {Am9, Am6, Fmaj7, F6, Dm9, Bb7, E7b9, E7};
     bool ok = true;
-    Part keys{epiano, 0.32f, 0.35f, 0.1f, 0, 0.3, 0.5};
+    Part keys{epiano, 0.24f, 0.35f, 0.1f, 0, 0.3, 0.5};
     ok &= loop.play(keys, comp(changes, "x! - - x, . . x - ") + comp(changes, "x - - . . x, - - "));
     Part bass{upright, 0.75f, 0.08f, 0, 0, 0, 1.0};
     ok &= loop.play(bass,
                     "a1 e2 a2 g2 | f#2 e2 c2 b1 | f1 c2 f2 e2 | d2 c2 a1 c#2 | d2 f2 a2 f2 | bb1 d2 f2 d2 |"
                     " e2 g#1 b1 d2 | e2 d2 b1 g#1 | a1 c2 e2 a2 | f#2 e2 d2 c2 | f1 a1 c2 a1 | d2 c2 b1 c#2 |"
                     " d2 e2 f2 a2 | bb1 d2 ab2 f2 | e2 g#1 b1 d2 | e2 f2 e2 g#1");
-    Part brushes{brush, 0.16f, 0.2f, 0, 0, 0.3, 0.5, 0.004};
+    Part brushes{brush, 0.3f, 0.2f, 0, 0, 0.3, 0.5, 0.004};
     ok &= loop.play(brushes, "c8! . c8, c8 c8! . c8, c8", true);
     Part kick{thud, 0.25f, 0.05f, 0, 0, 0, 1.0};
     ok &= loop.play(kick, "a1, . . . | a1, . . a1,", true);
-    Part far_horn{horn, 0.3f, 0.7f, 0.45f, 0, 0.3, 0.5, 0.015};
+    Part far_horn{horn, 0.45f, 0.7f, 0.45f, 0, 0.3, 0.5, 0.015};
     ok &= loop.play(far_horn,
                     ". . . . e4 - g4 a4 | - - - - - - . . | c5 - b4 a4 - - g4 e4 | - - - - . . . . |"
                     ". . f4 - a4 - c5 - | d5 - - c5 ab4 - - - | g#4 - - - b4 - d5 - | f5 - - e5 - - - . |"
                     ". . . . . . . . | . . a4 - c5 - e5 - | - - d5 c5 - b4 - - | a4 - - - . . . . |"
                     ". . e4 f4 a4 - c5 - | ab4 - - - f4 - d4 - | e4 - - - - - . . | . . . . . . . .");
     // A passer-by's heels, three to the band's four, going by in the middle.
-    Part heels{tick, 0.22f, 0.5f, 0.2f, 0, 0, 4.0 / 3.0, 0.01};
+    Part heels{tick, 0.15f, 0.5f, 0.2f, 0, 0, 4.0 / 3.0, 0.01};
     ok &= loop.play(heels,
                     ". . . | . . . | . . . | . . . | . . . | . . . | . . . | . . . |"
                     "e7, e7, e7, | e7 e7 e7! | e7 e7 e7 | e7, e7, e7, | . . . | . . . | . . . | . . .");
@@ -73,14 +73,14 @@ Signal bgm_beggar() {
     bool ok = true;
     Part bass{upright, 0.8f, 0.1f, 0, 0, 0, 3.0};
     ok &= loop.play(bass, "d2 | a1 | g1 | d2 | a1 | e2 | d2 | a1 | bb1 | f1 | g1 | d2 | a1 | e2 | d2 | a1");
-    Part chords{reed, 0.22f, 0.25f, 0, 0, 0, 1.0, 0.012};
+    Part chords{reed, 0.15f, 0.25f, 0, 0, 0, 1.0, 0.012};
     const std::string_view Dm = "f3+a3+d4", Gm = "g3+bb3+d4", A7 = "g3+c#4+e4", Bb = "f3+bb3+d4";
     ok &= loop.play(chords, comp({Dm, Dm, Gm, Dm, A7, A7, Dm, A7, Bb, Bb, Gm, Gm, Dm, A7, Dm, A7}, ". x x,"));
     const std::string tune =
         "a4 - - - d5 - | c#5 - d5 - e5 - | f5 - - - e5 d5 | a4 - - - - - | g4 - - - a4 bb4 |"
         "c#5 - - - e5 - | d5 - - - f4 - | e4 - - - . . | f4 - - - bb4 - | d5 - - - c5 bb4 |"
         "a4 - - - g4 - | bb4 - a4 - g4 - | f4 - - - a4 - | e4 - g4 - c#5 - | d5 - - - - - | . . c#5 - a4 -";
-    Part melody{reed, 0.34f, 0.3f, 0.15f, 0, 0, 0.5, 0.015};
+    Part melody{reed, 0.42f, 0.3f, 0.15f, 0, 0, 0.5, 0.015};
     ok &= loop.play(melody, tune);
     // Flat by a quarter tone and only in the second half.
     Part whistler{whistle, 0.13f, 0.45f, 0.2f, 11.75, 0, 0.5, 0.03};
@@ -131,7 +131,7 @@ Signal bgm_vending_area() {
         const float x = hum[i] * static_cast<float>(1.0 + 0.15 * loop_lfo(i, n, 7));
         hum[i] = x > 0 ? x : x * 0.7f;  // a transformer's lopsided buzz
     }
-    loop.add_bed(hum, 0.55f, 0.05f);
+    loop.add_bed(hum, 0.3f, 0.05f);
     // The tube: a 123 Hz buzz in a high band, skipping now and then.
     Signal tube = noise_band(n, 2800, 4200, 1.5, 2, 41);
     const double beat_samples = loop.beat_to_sample(1);
@@ -175,7 +175,7 @@ Signal bgm_abandoned() {
         drips,
         ". . . g6, . . . . . . . . . g6, . . . . . . . . . . . . . a6, . . . . . . . . . . . . . . . . . . . g6, "
         ". . . . . . . . . . . . . . . . . . . . g6, . . . . . . . . . . . . . . . . . . . a6, . . . . . . .");
-    Part far_bell{bell, 0.2f, 0.9f, 0.3f, -0.3, 0, 12.0};
+    Part far_bell{bell, 0.4f, 0.9f, 0.3f, -0.3, 0, 12.0};
     ok &= loop.play(far_bell, "d4, | . | g#4, | .");
     Part breath{glass, 0.12f, 0.7f, 0, 0, 0, 8.0};
     ok &= loop.play(breath, ". | d3+g#3 | . | . | a2+d#3 | .");
@@ -187,7 +187,7 @@ Signal bgm_abandoned() {
         const double swell = 0.5 + 0.5 * loop_lfo(i, n, 2, 0.75);
         low[i] = static_cast<float>(std::tanh(1.5 * (low[i] + tritone[i] * swell)));
     }
-    loop.add_bed(low, 0.5f, 0.1f);
+    loop.add_bed(low, 0.27f, 0.1f);
     Signal wind = noise_band(n, 250, 1100, 3.0, 3, 51);
     OnePole muffle;
     muffle.set(1800);
@@ -197,7 +197,7 @@ Signal bgm_abandoned() {
             return muffle.lowpass(x) * static_cast<float>(0.55 + 0.45 * loop_lfo(i, n, 4, 0.3));
         },
         2);
-    loop.add_bed(wind, 0.3f, 0.4f);
+    loop.add_bed(wind, 0.5f, 0.4f);
     Signal mix = loop.finish(0.9, 0.4, 0.6, 1.5, 0.4f, 0.3f);
     wobble(mix, {3.0, 5, 0.0, 1});
     return mastered(std::move(mix));
@@ -209,7 +209,7 @@ Signal bgm_abandoned() {
 Signal bgm_map() {
     Loop loop(92, 64, 15);
     bool ok = true;
-    Part strings{pluck, 0.36f, 0.3f, 0.12f, 0, 0.12, 0.5, 0.008};
+    Part strings{pluck, 0.6f, 0.3f, 0.12f, 0, 0.12, 0.5, 0.008};
     ok &= loop.play(
         strings,
         "e2 b2 f#3 g3 b3 g3 f#3 b2 | c3 g3 b3 e4 g3 b3 e4 b3 | g2 d3 g3 b3 d4 b3 g3 d3 | f#2 d3 a3 d4 f#4 d4 a3 d3 |"
@@ -217,7 +217,7 @@ Signal bgm_map() {
         "e2 b2 g3 b3 e4 b3 g3 b2 | c3 g3 c4 e4 g4 e4 c4 g3 | g2 d3 b3 d4 g4 d4 b3 d3 | d3 a3 d4 f#4 a4 f#4 d4 a3 |"
         "c3 g3 b3 e4 g3 e4 b3 g3 | a2 e3 a3 c4 e4 c4 a3 e3 | b2 f#3 b3 d#4 f#4 d#4 b3 f#3 | b2 f#3 a3 e4 a3 f#3 d#3 "
         "b2");
-    Part wash{pad, 0.2f, 0.5f, 0, 0, 0, 4.0};
+    Part wash{pad, 0.15f, 0.5f, 0, 0, 0, 4.0};
     ok &= loop.play(wash,
                     "e3+b3+g4 | c3+g3+e4 | g3+d4+b4 | f#3+d4+a4 | e3+b3+g4 | c3+g3+e4 | a3+e4+c5 | b3+f#4+d#5 |"
                     "e3+b3+g4 | c3+g3+e4 | g3+d4+b4 | d3+a3+f#4 | c3+g3+e4 | a3+e4+c5 | b3+f#4+d#5 | b3+e4+a4");

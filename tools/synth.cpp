@@ -89,6 +89,40 @@ void Svf::process(float x) {
     hp = static_cast<float>(x - k_ * v1 - v2);
 }
 
+Biquad Biquad::high_shelf(double hz, double q, double gain_db, int rate) {
+    // The shelf of the loudness weighting, in the form that keeps its shape at
+    // any sample rate.
+    const double k = std::tan(PI * hz / rate), vh = std::pow(10.0, gain_db / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1.0 + k / q + k * k;
+    Biquad f;
+    f.b0_ = (vh + vb * k / q + k * k) / a0;
+    f.b1_ = 2.0 * (k * k - vh) / a0;
+    f.b2_ = (vh - vb * k / q + k * k) / a0;
+    f.a1_ = 2.0 * (k * k - 1.0) / a0;
+    f.a2_ = (1.0 - k / q + k * k) / a0;
+    return f;
+}
+
+Biquad Biquad::high_pass(double hz, double q, int rate) {
+    const double w = TAU * hz / rate, c = std::cos(w), alpha = std::sin(w) / (2.0 * q);
+    const double a0 = 1.0 + alpha;
+    Biquad f;
+    f.b0_ = (1.0 + c) / 2.0 / a0;
+    f.b1_ = -(1.0 + c) / a0;
+    f.b2_ = (1.0 + c) / 2.0 / a0;
+    f.a1_ = -2.0 * c / a0;
+    f.a2_ = (1.0 - alpha) / a0;
+    return f;
+}
+
+float Biquad::process(float x) {
+    const double y = b0_ * x + z1_;
+    z1_ = b1_ * x - a1_ * y + z2_;
+    z2_ = b2_ * x - a2_ * y;
+    return static_cast<float>(y);
+}
+
 void OnePole::set(double hz) { a_ = 1.0 - std::exp(-TAU * hz / RATE); }
 
 float OnePole::lowpass(float x) {
@@ -197,6 +231,18 @@ double peak(const Signal& s) {
     return p;
 }
 
+double loudness_db(const Signal& s, int rate) {
+    if (s.empty()) return -200.0;
+    Biquad shelf = Biquad::high_shelf(1681.974450955533, 0.7071752369554196, 3.999843853973347, rate);
+    Biquad cut = Biquad::high_pass(38.13547087602444, 0.5003270373238773, rate);
+    double sum = 0;
+    for (float x : s) {
+        const double y = cut.process(shelf.process(x));
+        sum += y * y;
+    }
+    return -0.691 + 10.0 * std::log10(std::max(sum / s.size(), 1e-20));
+}
+
 double rms(const Signal& s) {
     if (s.empty()) return 0;
     double sum = 0;
@@ -247,14 +293,13 @@ void limit_looped(Signal& s, double ceiling) {
 }
 }  // namespace
 
-void master_loop(Signal& s, double rms_db, double ceiling_db) {
+void master_loop(Signal& s, double loudness, double ceiling_db) {
     OnePole dc;
     dc.set(18.0);
     process_looped(
         s, [&](float x, std::size_t) { return dc.highpass(x); }, 2);
-    const double level = rms(s);
-    if (level <= 0) return;
-    scale(s, db_to_gain(rms_db) / level);
+    if (peak(s) <= 0) return;
+    scale(s, db_to_gain(loudness - loudness_db(s, RATE)));
     const double ceiling = db_to_gain(ceiling_db);
     limit_looped(s, ceiling);
     // Safety net: the limiter's ramps are smooth, so rounding can leave a hair

@@ -59,6 +59,18 @@ private:
     double ic1_ = 0, ic2_ = 0;
 };
 
+// Second-order sections for the loudness weighting.
+class Biquad {
+public:
+    static Biquad high_shelf(double hz, double q, double gain_db, int rate);
+    static Biquad high_pass(double hz, double q, int rate);
+    float process(float x);
+
+private:
+    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double z1_ = 0, z2_ = 0;
+};
+
 class OnePole {
 public:
     void set(double hz);
@@ -128,12 +140,17 @@ void add_reverb_looped(Signal& s, double size, double damping, float wet, std::u
 void add_reverb_tail(Signal& s, double size, double damping, float wet, std::uint32_t seed, double tail_seconds);
 
 double peak(const Signal& s);
+// Loudness as the ear weighs it: the broadcast K-weighting (a shelf up above
+// about 1.7 kHz, a cut below 40 Hz), then the mean square, in dB. Plain RMS
+// overrates deep bass; this is the figure to compare across tracks.
+double loudness_db(const Signal& s, int rate);
 double rms(const Signal& s);
 void scale(Signal& s, double gain);
 
-// Looped mastering: removes DC, brings the loop to `rms_db`, then limits its
-// peaks smoothly to `ceiling_db`; everything circular.
-void master_loop(Signal& s, double rms_db, double ceiling_db);
+// Looped mastering: removes DC, brings the loop to `loudness` (weighted, see
+// loudness_db), then limits its peaks smoothly to `ceiling_db`; everything
+// circular.
+void master_loop(Signal& s, double loudness, double ceiling_db);
 // One-shot mastering: removes DC, normalises the peak, trims what lies 60 dB
 // under it at the end and fades the last few ms.
 void master_one_shot(Signal& s, double peak_db);

@@ -51,7 +51,7 @@ Signal render_treated(double beats, const char* pattern) {
     loop.add_bed(drone(loop.length(), {{55.0, 0.3}}), 1.0f, 0.5f);
     Signal mix = loop.finish(0.9, 0.3, 0.8, 0.75, 0.5f, 0.4f);
     wobble(mix, {3.0, beats / 4, 0.05, beats * 3});
-    master_loop(mix, -17.5, -3.0);
+    master_loop(mix, -18.5, -3.0);
     return halve_rate_looped(mix);
 }
 
@@ -95,14 +95,24 @@ TEST(MasterLoop, ReachesTheLoudnessAndKeepsPeaksUnderTheCeiling) {
     const std::size_t n = RATE * 2;
     Signal quiet = sine(n, loop_hz(220, n), 0.01);
     master_loop(quiet, -20.0, -3.0);
-    EXPECT_NEAR(gain_to_db(rms(quiet)), -20.0, 0.05);
+    EXPECT_NEAR(loudness_db(quiet, RATE), -20.0, 0.05);
 
     Signal spiky = sine(n, loop_hz(110, n), 0.1);
     for (std::size_t i = 0; i < 50; ++i) spiky[n / 2 + i] += 0.9f;  // a knock
     spiky[n - 1] += 0.9f;                                           // right at the seam
     master_loop(spiky, -12.0, -3.0);
     EXPECT_LE(peak(spiky), db_to_gain(-3.0) + 1e-6);
-    EXPECT_NEAR(gain_to_db(rms(spiky)), -12.0, 1.5);
+    EXPECT_NEAR(loudness_db(spiky, RATE), -12.0, 1.5);
+}
+
+TEST(Loudness, WeighsAsTheEarDoes) {
+    // The reference: a full-scale 1 kHz sine reads -3.01.
+    EXPECT_NEAR(loudness_db(sine(RATE, 1000, 1.0), RATE), -3.01, 0.1);
+    // Deep bass counts for less than its RMS, presence for more; at any rate.
+    const double rms_db = gain_to_db(rms(sine(RATE, 30, 0.5)));
+    EXPECT_LT(loudness_db(sine(RATE, 30, 0.5), RATE), rms_db - 3.0);
+    EXPECT_GT(loudness_db(sine(RATE, 4000, 0.5), RATE), rms_db + 2.0);
+    EXPECT_NEAR(loudness_db(sine(RATE / 2, 1000, 1.0, RATE / 2), RATE / 2), -3.01, 0.1);
 }
 
 TEST(HalveRate, KeepsTheBandAndRemovesWhatWouldFoldBack) {
