@@ -1,12 +1,14 @@
 // Progression: the 240-tick day and the events of a new day.
 #include <string>
 
+#include "engine/scene_tree.hpp"
 #include "model/globals.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/model.hpp"
 #include "model/progress_facts.hpp"
 #include "model/progression.hpp"
 #include "model/vender.hpp"
+#include "model/world_tables.hpp"
 
 namespace rudoz {
 
@@ -110,6 +112,25 @@ void Progression::update_foods() {
                 break;
             }
     }
+}
+
+void Progression::_notif_popup(const std::string& name) {
+    auto& popup = model_.hooks.notif_popup;
+    if (!popup) return;
+    if (const Variant* areas = world::area_requirements().dict().find(name)) {
+        double wait = 0;
+        for (const Variant& area : areas->arr()) {
+            const std::string text = area.as_string();
+            if (wait == 0 || !tree()) popup(text, "area");
+            else
+                tree()->after(wait, [this, text] {
+                    if (model_.hooks.notif_popup) model_.hooks.notif_popup(text, "area");
+                }, this);
+            wait += 2.0;
+        }
+        return;
+    }
+    if (route_from_name(name)) popup(name, "form");
 }
 
 void Progression::_on_static_timer_timeout() {

@@ -17,6 +17,8 @@ struct ModelHooks {
     // The day overlay's banner: false while it still plays the last one.
     std::function<bool(int64_t day, int64_t next_day)> next_day;
     std::function<std::string(std::string_view)> translate_text;
+    // The day overlay's unlock notice: (text, "area" or "form").
+    std::function<void(const std::string& text, const std::string& kind)> notif_popup;
     // The day overlay's stomach cut-scene, by its key.
     std::function<void(const std::string& key)> play_stomach_scene;
     // The root node name of the running scene, nothing during a scene change;

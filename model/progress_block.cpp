@@ -23,13 +23,15 @@ int64_t Progression::custom_bucket_curve(int64_t x, double y, int64_t z) {
 void Progression::update_progress() {
     // Runs every second but changes only with the day or the route, so the
     // route is read without building strings and the cost is kept.
-    Route route;
-    size_t stage;
-    std::string_view route_key;
-    if (forms::parse_form_key(model_.transform().current_form, route, stage)) route_key = route_name(route);
-    const double speed = difficulty::speed_for_route(route_key);
-    if (curve_cache_.day != DAY || curve_cache_.speed != speed)
-        curve_cache_ = {DAY, speed, difficulty::day_cost(DAY, speed)};
+    const std::string& form = model_.transform().current_form;
+    if (curve_cache_.day != DAY || curve_cache_.form != form) {
+        Route route;
+        size_t stage;
+        std::string_view route_key;
+        if (forms::parse_form_key(form, route, stage)) route_key = route_name(route);
+        const double speed = difficulty::speed_for_route(route_key);
+        curve_cache_ = {DAY, form, difficulty::day_cost(DAY, speed)};
+    }
     const difficulty::DayCost& cost = curve_cache_.cost;
     MeterRecord& data = model_.digest().data;
     data.hunger_rateplus = cost.rate_plus;

@@ -78,6 +78,8 @@ public:
     void update_day(bool override_ = false);
     void update_foods();
     void _on_static_timer_timeout();
+    // Announces what an NPC's first help unlocks (its areas, 2 s apart) or a route.
+    void _notif_popup(const std::string& name);
     // Relays a stomach cut-scene key to the day overlay (hooks.play_stomach_scene).
     void _play_stomach_scene(const std::string& key);
 
@@ -120,7 +122,7 @@ private:
     std::string translate(std::string_view text) const;
     struct CurveCache {
         int64_t day = -1;
-        double speed = 0;
+        std::string form;
         difficulty::DayCost cost;
     } curve_cache_;
     Model& model_;

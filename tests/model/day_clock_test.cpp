@@ -203,3 +203,20 @@ TEST_F(DayClockTest, StaticTickCountsPlayTimeAndCloneJobs) {
     EXPECT_EQ(p.other_data["playtime"].as_int(), 10);
     EXPECT_EQ(p.cloner_queue["job1"]["val"].as_int(), 10);
 }
+
+TEST_F(DayClockTest, UnlockNoticesComeTwoSecondsApart) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    h.model.hooks.notif_popup = [&](const std::string& text, const std::string& kind) { shown.emplace_back(text, kind); };
+    p._notif_popup("youngboy");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::pair<std::string, std::string>{"Busy Street", "area"}));
+    h.seconds(1.9);
+    EXPECT_EQ(shown.size(), 1u);
+    h.seconds(0.2);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].first, "Coin Merger");
+    p._notif_popup("vampire");
+    EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"vampire", "form"}));
+    p._notif_popup("nobody");
+    EXPECT_EQ(shown.size(), 3u);
+}
