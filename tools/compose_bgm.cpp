@@ -4,9 +4,9 @@
 //   compose_bgm OUT_DIR [NAME...]
 //
 // writes OUT_DIR/bgm/<loop>.wav and OUT_DIR/sfx/<sound>.wav (only the named
-// ones when names are given) and prints each file's length, peak, RMS, weighted
-// loudness
-// and, for loops, the step across the seam next to the largest step inside.
+// ones when names are given) and prints each file's length, peak, RMS,
+// weighted loudness and, for loops, the step across the seam next to the
+// largest step inside.
 // scripts/compose-bgm.sh turns them into the shipped OGG files.
 #include <algorithm>
 #include <cmath>

@@ -129,7 +129,7 @@ TEST(HalveRate, KeepsTheBandAndRemovesWhatWouldFoldBack) {
     EXPECT_LT(peak(high), 0.005);
 }
 
-TEST(Zero, RotationStartsOnARisingCrossing) {
+TEST(RotateToZeroCrossing, StartsOnARisingCrossing) {
     const std::size_t n = RATE;
     Signal s = sine(n, loop_hz(50, n), 0.5);
     std::rotate(s.begin(), s.begin() + 300, s.end());  // start mid-cycle
@@ -137,6 +137,18 @@ TEST(Zero, RotationStartsOnARisingCrossing) {
     EXPECT_LT(s.back(), 0.0f);
     EXPECT_GE(s.front(), 0.0f);
     EXPECT_LT(std::fabs(s.front()), 0.01f);
+}
+
+TEST(RotateToZeroCrossing, PrefersAQuietPlace) {
+    // Loud for the first 5 ms, quiet after: the loop should start in the quiet.
+    const std::size_t n = RATE;
+    Signal s = sine(n, loop_hz(441, n), 0.05);
+    for (std::size_t i = 0; i < RATE / 200; ++i) s[i] *= 15.0f;
+    const Signal before = s;
+    rotate_to_zero_crossing(s, RATE / 50);
+    EXPECT_LT(peak(Signal(s.begin(), s.begin() + 30)), 0.06f);
+    EXPECT_LT(peak(Signal(s.end() - 30, s.end())), 0.06f);
+    EXPECT_NEAR(rms(s), rms(before), 1e-6);  // only rotated
 }
 
 TEST(MasterOneShot, NormalisesTrimsAndEndsAtRest) {
