@@ -76,11 +76,14 @@ bool PlayerSettings::update_settings_data() const {
 
 Variant PlayerSettings::read_or_write_record() {
     if (!files_) return Variant();
+    if (files_->exists(SETTINGS)) {  // a first start is no failure and says nothing
+        auto loaded = files_->game_load(SETTINGS);
+        if (loaded.status == SaveFiles::Status::Ok && loaded.value.is_dict()) return loaded.value;
+        if (loaded.status == SaveFiles::Status::Ok)
+            files_->set_aside(SETTINGS, "the settings record is not a dictionary");
+    }
+    if (!update_settings_data()) return Variant();
     auto loaded = files_->game_load(SETTINGS);
-    if (loaded.status == SaveFiles::Status::Ok && loaded.value.is_dict()) return loaded.value;
-    if (loaded.status == SaveFiles::Status::Ok) files_->set_aside(SETTINGS, "the settings are a " + loaded.value.type_name());
-    update_settings_data();
-    loaded = files_->game_load(SETTINGS);
     return loaded.status == SaveFiles::Status::Ok ? loaded.value : Variant();
 }
 

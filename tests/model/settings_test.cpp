@@ -55,6 +55,7 @@ TEST(Settings, FirstStartWritesDefaultsThenTheDrawnSeed) {
     f.settings.load_settings_data();
     Storage::set_write_hook(nullptr);
     EXPECT_EQ(writes, 2u);
+    EXPECT_TRUE(log.lines().empty());  // a first start says nothing
     EXPECT_GE(f.settings.seed, 10000000);
     EXPECT_LE(f.settings.seed, 99999999);
     Variant rec = f.stored();
