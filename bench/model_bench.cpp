@@ -37,9 +37,16 @@ struct BenchGame {
 
     // Keeps ten foods digesting.
     void top_up_stomach() {
-        static constexpr std::array<const char*, 10> FOODS = {
-            "fivethousandappleseeds", "tenthousandappleseeds", "fiftythousandappleseeds", "hundredthousandappleseeds",
-            "thousandappleseeds", "alieninsectegg", "maggotmeatloaf", "truffle", "volcanoview", "belgianwaffle"};
+        static constexpr std::array<const char*, 10> FOODS = {"fivethousandappleseeds",
+                                                              "tenthousandappleseeds",
+                                                              "fiftythousandappleseeds",
+                                                              "hundredthousandappleseeds",
+                                                              "thousandappleseeds",
+                                                              "alieninsectegg",
+                                                              "maggotmeatloaf",
+                                                              "truffle",
+                                                              "volcanoview",
+                                                              "belgianwaffle"};
         Digest& d = model.digest();
         size_t next = d.queue_data().size();
         while (d.queue_data().size() < 10) d.add_queue(d.make_entry(FOODS[next++ % FOODS.size()]));

@@ -25,9 +25,9 @@ const char* grown_fetus(int64_t days) {
 }  // namespace
 
 const std::vector<std::string>& Progression::entrance_items() {
-    static const std::vector<std::string> items = {"500",     "750",     "1000",    "1500",      "2500",
-                                                   "omelette", "churros", "onigiri", "pavlova",  "spaghetti",
-                                                   "sushi",   "sinigang", "ramen",  "biryani"};
+    static const std::vector<std::string> items = {"500",      "750",      "1000",    "1500",    "2500",
+                                                   "omelette", "churros",  "onigiri", "pavlova", "spaghetti",
+                                                   "sushi",    "sinigang", "ramen",   "biryani"};
     return items;
 }
 
@@ -121,11 +121,15 @@ void Progression::_notif_popup(const std::string& name) {
         double wait = 0;
         for (const Variant& area : areas->arr()) {
             const std::string text = area.as_string();
-            if (wait == 0 || !tree()) popup(text, "area");
+            if (wait == 0 || !tree())
+                popup(text, "area");
             else
-                tree()->after(wait, [this, text] {
-                    if (model_.hooks.notif_popup) model_.hooks.notif_popup(text, "area");
-                }, this);
+                tree()->after(
+                    wait,
+                    [this, text] {
+                        if (model_.hooks.notif_popup) model_.hooks.notif_popup(text, "area");
+                    },
+                    this);
             wait += 2.0;
         }
         return;

@@ -196,8 +196,8 @@ QueueTimer::QueueTimer(Digest& digest, std::string id_, uint64_t serial)
 void QueueTimer::update_wait_time() {
     Digest::Slot* slot = digest_.find_slot(serial_, slot_hint_);
     if (!slot) return;
-    set_wait_time(Digest::get_curve_value(
-        double(slot->entry.is_drink() ? digest_.data.absorb_rate : digest_.data.digest_rate)));
+    set_wait_time(
+        Digest::get_curve_value(double(slot->entry.is_drink() ? digest_.data.absorb_rate : digest_.data.digest_rate)));
 }
 
 void QueueTimer::_on_timeout() {

@@ -4,6 +4,7 @@
 
 namespace rudoz::tables {
 
+// clang-format off
 const std::array<DigestEntry, ITEM_COUNT> DIGEST_ITEMS = {{
     // 1 yen
     {"crumpledpaper", {120, 0, 0}}, {"singleappleseed", {1, -1, 1}},
@@ -79,5 +80,6 @@ const std::array<DigestEntry, ITEM_COUNT> DIGEST_ITEMS = {{
     // -1 yen
     {"bottledfetus2", {100, 2, 3}}, {"bottledfetus3", {100, 3, 5}}, {"bottledfetus4", {100, 5, 7}},
 }};
+// clang-format on
 
 }  // namespace rudoz::tables

@@ -125,8 +125,10 @@ double Progression::drift_step() {
     const Globals& g = model_.globals();
     if (!g.active || g.new_game) return anti_disrupt_->wait_time();
     std::optional<std::string> scene;
-    if (model_.hooks.current_scene) scene = model_.hooks.current_scene();
-    else if (tree() && tree()->current_scene()) scene = tree()->current_scene()->name();
+    if (model_.hooks.current_scene)
+        scene = model_.hooks.current_scene();
+    else if (tree() && tree()->current_scene())
+        scene = tree()->current_scene()->name();
     const double next = scene && *scene == "mainscene" ? 1.3 : 3.0;
     if (model_.globals().rng.randi_range(0, 1) == 0 && scene) add_value(-1.0 + disrupt_loc(*scene));
     return next;

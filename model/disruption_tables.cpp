@@ -9,6 +9,7 @@ namespace rudoz::disruption {
 
 namespace {
 
+// clang-format off
 constexpr std::array<double, TIER_COUNT> MAX_VALUES = {150, 320, 570, 790, 950, 1200};
 
 constexpr std::array<std::string_view, TIER_COUNT> ICONS = {
@@ -49,6 +50,7 @@ const std::vector<std::pair<std::string_view, double>> DISRUPT_LOC = {
     {"bathroom", -2.5}, {"kitchen", -2.0},       {"livingroom", -2.0}, {"mainscene", -2.0},
     {"main", 1.0},      {"busy", 2.0},           {"nightclub", 2.5},   {"mall", 3.0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 namespace rudoz::tables {
 
+// clang-format off
 const std::vector<UnitGroup> FOOD_DIR = {
     {Route::Default, 0, {"barbecue", "frenchfries", "chickensatay", "tacos", "friedchicken", "friedtilapia",
                          "hotdogsandwich", "hamburger", "ricebowl", "belgianwaffle", "shawarma",
@@ -55,5 +56,6 @@ const std::vector<UnitGroup> FOOD_DIR = {
     {Route::Vampire, 1, {"bloodcocktail", "bloodshake"}},
     {Route::Vampire, 2, {"bottledblood"}},
 };
+// clang-format on
 
 }  // namespace rudoz::tables

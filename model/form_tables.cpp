@@ -6,6 +6,7 @@ namespace rudoz::forms {
 
 namespace {
 
+// clang-format off
 // Stage thresholds by route, in counter order.
 const std::array<std::vector<int>, ROUTE_COUNT> THRESHOLDS = {{
     {3, 7, 11, 16, 21, 26, 31, 37, 44, 50},  // default
@@ -41,6 +42,7 @@ constexpr int DRAIN[ROUTE_COUNT][ROUTE_COUNT] = {
     {-3, -1, -2, -1, -1, -2, -2, -2, -1, -3, -1, 0, -1},   // rot
     {-3, -1, -3, -1, -1, -2, -1, -2, -1, -2, -1, -2, 0},   // vampire
 };
+// clang-format on
 
 constexpr std::array<size_t, ROUTE_COUNT> drain_positions() {
     std::array<size_t, ROUTE_COUNT> pos{};

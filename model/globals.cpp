@@ -157,8 +157,10 @@ Dictionary Globals::count_denominations(int64_t amount) const { return wallet::c
 Dictionary& Globals::merge_amounts(Dictionary& a, const Dictionary& b) const { return wallet::merge_amounts(a, b); }
 
 void Globals::change_scene(std::string_view path) {
-    if (model_.hooks.change_scene) model_.hooks.change_scene(path);
-    else log_warning("No scene change is possible yet: " + std::string(path));
+    if (model_.hooks.change_scene)
+        model_.hooks.change_scene(path);
+    else
+        log_warning("No scene change is possible yet: " + std::string(path));
 }
 
 }  // namespace rudoz

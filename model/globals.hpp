@@ -45,7 +45,7 @@ public:
     bool new_game = false;
     bool active = false;
     bool gameover = false;
-    Variant end_info;      // null, or {"title", "subtitle", "desc", optional "type"}
+    Variant end_info;  // null, or {"title", "subtitle", "desc", optional "type"}
     bool dialogue_active = false;
     Variant gallery_form;  // null or a route key
     std::string language = "eng";

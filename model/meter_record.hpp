@@ -8,12 +8,14 @@
 namespace rudoz {
 
 // name, in key order
+// clang-format off
 #define RUDOZ_METER_FIELDS(X)                                                                       \
     X(hunger_val) X(hunger_max) X(thirst_val) X(thirst_max) X(hunger_maxplus) X(thirst_maxplus)   \
     X(hunger_maxbase) X(thirst_maxbase) X(hunger_maxbaseplus) X(thirst_maxbaseplus) X(hunger_rate) \
     X(thirst_rate) X(hunger_ratebase) X(thirst_ratebase) X(digest_rate) X(absorb_rate)             \
     X(digest_ratebase) X(absorb_ratebase) X(hunger_rateplus) X(thirst_rateplus) X(digest_rateplus) \
     X(absorb_rateplus) X(hunger_bonus) X(thirst_bonus) X(maxval_bonus)
+// clang-format on
 
 struct MeterRecord {
 #define RUDOZ_METER_MEMBER(name) int64_t name = 0;

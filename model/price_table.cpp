@@ -4,6 +4,7 @@
 
 namespace rudoz::tables {
 
+// clang-format off
 const std::array<PriceRow, ITEM_COUNT> PRICELIST = {{
     {"crumpledpaper", 1}, {"singleappleseed", 1},
     {"twoappleseeds", 2}, {"threeappleseeds", 3}, {"fourappleseeds", 4}, {"fiveappleseeds", 5},
@@ -52,5 +53,6 @@ const std::array<PriceRow, ITEM_COUNT> PRICELIST = {{
     {"bottledfetus2", -1}, {"bottledfetus3", -1}, {"bottledfetus4", -1},
     {"balut", 100}, {"banana", 100}, {"1_1cookie", 100},
 }};
+// clang-format on
 
 }  // namespace rudoz::tables

@@ -29,8 +29,10 @@ int RouteCounters::get(Route r) const {
 }
 
 void RouteCounters::set(Route r, int value) {
-    if (int* v = find(r)) *v = value;
-    else entries_.emplace_back(r, value);
+    if (int* v = find(r))
+        *v = value;
+    else
+        entries_.emplace_back(r, value);
 }
 
 Variant RouteCounters::to_variant() const {

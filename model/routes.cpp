@@ -4,8 +4,8 @@ namespace rudoz {
 
 namespace {
 constexpr std::array<std::string_view, ROUTE_COUNT> NAMES = {
-    "default", "healthy", "unhealthy", "liquid", "parasite", "anomaly", "anorexia",
-    "centipede", "leech", "fetus", "alien", "rot", "vampire",
+    "default",   "healthy", "unhealthy", "liquid", "parasite", "anomaly", "anorexia",
+    "centipede", "leech",   "fetus",     "alien",  "rot",      "vampire",
 };
 }
 

@@ -11,12 +11,24 @@
 namespace rudoz {
 
 enum class Route : uint8_t {
-    Default, Healthy, Unhealthy, Liquid, Parasite, Anomaly, Anorexia,
-    Centipede, Leech, Fetus, Alien, Rot, Vampire,
+    Default,
+    Healthy,
+    Unhealthy,
+    Liquid,
+    Parasite,
+    Anomaly,
+    Anorexia,
+    Centipede,
+    Leech,
+    Fetus,
+    Alien,
+    Rot,
+    Vampire,
 };
 
 inline constexpr size_t ROUTE_COUNT = 13;
 
+// clang-format off
 // Counter order: Route's own order.
 inline constexpr std::array<Route, ROUTE_COUNT> COUNTER_ORDER = {
     Route::Default, Route::Healthy, Route::Unhealthy, Route::Liquid, Route::Parasite,
@@ -30,6 +42,7 @@ inline constexpr std::array<Route, ROUTE_COUNT> DRAIN_ORDER = {
     Route::Anorexia, Route::Centipede, Route::Leech, Route::Fetus, Route::Default,
     Route::Alien, Route::Rot, Route::Vampire,
 };
+// clang-format on
 
 inline constexpr size_t route_index(Route r) { return size_t(r); }
 

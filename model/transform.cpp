@@ -30,7 +30,11 @@ std::optional<Route> route_arg(std::string_view name, const char* op) {
 }  // namespace
 
 Transform::Transform(Model& model)
-    : Node("Transform"), form_counter(COUNTER_ORDER), model_(model), own_npc_hunger_(npc_store(70)), own_npc_thirst_(npc_store(80)) {
+    : Node("Transform"),
+      form_counter(COUNTER_ORDER),
+      model_(model),
+      own_npc_hunger_(npc_store(70)),
+      own_npc_thirst_(npc_store(80)) {
     Dictionary zero;
     for (Route r : npc_routes()) zero.set(std::string(route_name(r)), Variant(int64_t(0)));
     for (const auto& npc : npc_keys()) {
@@ -52,8 +56,8 @@ const std::vector<std::string>& Transform::npc_keys() {
 }
 
 const std::vector<Route>& Transform::npc_routes() {
-    static const std::vector<Route> routes = {Route::Default, Route::Anorexia, Route::Healthy, Route::Unhealthy,
-                                              Route::Parasite, Route::Alien, Route::Anomaly};
+    static const std::vector<Route> routes = {Route::Default,  Route::Anorexia, Route::Healthy, Route::Unhealthy,
+                                              Route::Parasite, Route::Alien,    Route::Anomaly};
     return routes;
 }
 

@@ -101,8 +101,7 @@ public:
     int get_npc_active_form_threshold(std::string_view npc) const;
     std::optional<std::string> get_npc_top_result(std::string_view npc) const;
     int get_npc_total_of_form(std::string_view route) const;
-    std::optional<std::string> get_npc_next_form(std::string_view route, std::string_view form,
-                                                 bool next = true) const;
+    std::optional<std::string> get_npc_next_form(std::string_view route, std::string_view form, bool next = true) const;
     int get_npc_next_form_value(std::string_view route, std::string_view form, bool next = true) const;
     std::optional<std::string> get_npc_form_key(std::string_view form) const;
     // Feeding: the food's hunger and thirst fill the NPC's stores (held to their

@@ -36,8 +36,11 @@ std::optional<int> Vender::get_price(std::string_view code) {
 }
 
 std::vector<FoodCap> Vender::reset_foodcount() const {
-    return {{id_of("unknowndrink"), 0, 3}, {id_of("advertisingbottle"), 0, 3}, {id_of("pyramids"), 0, 3},
-            {id_of("tripleabattery"), 0, 1}, {id_of("darksidecola"), 0, 1}};
+    return {{id_of("unknowndrink"), 0, 3},
+            {id_of("advertisingbottle"), 0, 3},
+            {id_of("pyramids"), 0, 3},
+            {id_of("tripleabattery"), 0, 1},
+            {id_of("darksidecola"), 0, 1}};
 }
 
 FoodCap* Vender::find_cap(ItemId id) {
@@ -123,8 +126,8 @@ void Vender::create_dynamiclist() {
         for (int64_t a = price - 50; a <= price + 49; ++a)
             if (a != price && a != 50) candidates.push_back(a);
         g.rng.shuffle(candidates);
-        auto free = std::find_if(candidates.begin(), candidates.end(),
-                                 [&](int64_t a) { return !dynamiclist.has_amount(a); });
+        auto free =
+            std::find_if(candidates.begin(), candidates.end(), [&](int64_t a) { return !dynamiclist.has_amount(a); });
         if (free == candidates.end()) {
             log_warning("create_dynamiclist: no free amount left for " + std::string(item_code(id)));
             continue;
@@ -138,8 +141,7 @@ Vender::Filtered Vender::filter_list(int64_t cost) const {
     for (const auto& cap : foodcount_perday) {
         if (!cap.at_cap()) continue;
         if (auto listed = f.dynamiclist.at(cost); listed && *listed == cap.id) f.dynamiclist.erase(cost);
-        if (std::vector<ItemId>* group = group_at(f.grouplist, cost))
-            std::erase(*group, cap.id);
+        if (std::vector<ItemId>* group = group_at(f.grouplist, cost)) std::erase(*group, cap.id);
         std::erase(f.pricelist, cap.id);
     }
     return f;

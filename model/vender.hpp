@@ -44,8 +44,8 @@ public:
 
     std::vector<int64_t> fixed_prices = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 50};
     PriceGroups grouplist;
-    CoinAmountList dynamiclist;              // saved as "dynamic_list"
-    std::vector<FoodCap> foodcount_perday;   // saved as "foodcount_perday"
+    CoinAmountList dynamiclist;             // saved as "dynamic_list"
+    std::vector<FoodCap> foodcount_perday;  // saved as "foodcount_perday"
     int64_t day = 0;
 
     // The main menu's rebuild: fixed amounts, price groups, a fresh draw.

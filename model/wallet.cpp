@@ -68,8 +68,10 @@ Dictionary get_random_wallet(int64_t amount, Rng& rng) {
 
 Dictionary& merge_amounts(Dictionary& a, const Dictionary& b) {
     for (const auto& [key, count] : b) {
-        if (Variant* mine = a.find(key)) *mine = Variant(mine->as_int() + count.as_int());
-        else a.set(key, Variant(count.as_int()));
+        if (Variant* mine = a.find(key))
+            *mine = Variant(mine->as_int() + count.as_int());
+        else
+            a.set(key, Variant(count.as_int()));
     }
     return a;
 }

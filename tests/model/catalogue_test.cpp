@@ -31,18 +31,24 @@ TEST(Catalogue, FoldersFollowTheRoutes) {
     for (ItemId id = 0; id < ITEM_COUNT; ++id) {
         per_folder[item_folder(id)]++;
         if (item_row(id).file != item_row(id).code) ++renamed;
-        EXPECT_EQ(item_scene_path(id), "game/items/" + std::string(item_folder(id)) + "/" + std::string(item_row(id).file));
+        EXPECT_EQ(item_scene_path(id),
+                  "game/items/" + std::string(item_folder(id)) + "/" + std::string(item_row(id).file));
     }
     const std::map<std::string_view, int> expected = {
-        {"normal", 30}, {"liquid", 24}, {"healthy", 21}, {"unhealthy", 20}, {"default", 19},
-        {"anomaly", 15}, {"parasite", 12}, {"alien", 8},  {"fetus", 6},      {"leech", 4},
-        {"centipede", 4}, {"vampire", 3}, {"rot", 2}};
+        {"normal", 30},   {"liquid", 24},   {"healthy", 21}, {"unhealthy", 20}, {"default", 19},
+        {"anomaly", 15},  {"parasite", 12}, {"alien", 8},    {"fetus", 6},      {"leech", 4},
+        {"centipede", 4}, {"vampire", 3},   {"rot", 2}};
     EXPECT_EQ(per_folder, expected);
     EXPECT_EQ(renamed, 33);
 }
 
 TEST(Catalogue, TellingRows) {
-    struct Row { const char* code; const char* scene; const char* title; int hunger, thirst; };
+    struct Row {
+        const char* code;
+        const char* scene;
+        const char* title;
+        int hunger, thirst;
+    };
     const Row rows[] = {
         {"barbecue", "game/items/normal/bbq", "Barbecue", 30, 0},
         {"crumpledpaper", "game/items/normal/crumpledpaper", "Crumpled Paper", 0, 0},
@@ -73,16 +79,17 @@ TEST(Catalogue, TellingRows) {
         EXPECT_EQ(row->hunger, r.hunger);
         EXPECT_EQ(row->thirst, r.thirst);
     }
-    const char* alien_names[] = {"Xyphorid", "Skitterform", "Vellicid Wasp", "Neuroform Beetle", "Nyxlocust", "Azgoth Fly"};
+    const char* alien_names[] = {"Xyphorid",         "Skitterform", "Vellicid Wasp",
+                                 "Neuroform Beetle", "Nyxlocust",   "Azgoth Fly"};
     for (int i = 2; i <= 7; ++i) EXPECT_EQ(Content::get_title("alieninsect" + std::to_string(i)), alien_names[i - 2]);
 }
 
 TEST(Catalogue, ValuesStayWithinTheStatedSets) {
     const std::set<int> hunger_values = {0, 1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 100, 120, 150, 200};
     const std::set<std::string_view> thirsty_others = {
-        "advertisingbottle", "unknowndrink", "xocaloatl", "bottledblood", "bloodshake", "bloodcocktail",
-        "bottledfetus", "bottledfetus2", "bottledfetus3", "bottledfetus4", "bottledoil", "bottledsewer",
-        "seacucumbers", "thousandappleseeds"};
+        "advertisingbottle", "unknowndrink", "xocaloatl",     "bottledblood",      "bloodshake",
+        "bloodcocktail",     "bottledfetus", "bottledfetus2", "bottledfetus3",     "bottledfetus4",
+        "bottledoil",        "bottledsewer", "seacucumbers",  "thousandappleseeds"};
     int thirsty = 0;
     for (ItemId id = 0; id < ITEM_COUNT; ++id) {
         const ItemRow& row = item_row(id);
@@ -145,10 +152,9 @@ TEST(Catalogue, PriceListOrderAndGroups) {
     EXPECT_EQ(item_code(order[167]), "1_1cookie");
     std::map<int, int> per_price;
     for (ItemId id : order) per_price[item_price(id)]++;
-    const std::map<int, int> expected = {{-1, 3},  {1, 2},    {2, 1},    {3, 1},    {4, 1},    {5, 1},
-                                         {6, 1},   {7, 1},    {8, 1},    {9, 1},    {10, 1},   {50, 12},
-                                         {100, 16}, {200, 14}, {300, 14}, {400, 15}, {500, 15}, {600, 14},
-                                         {700, 13}, {800, 14}, {900, 12}, {1000, 11}, {5000, 1}, {10000, 1},
-                                         {50000, 1}, {100000, 1}};
+    const std::map<int, int> expected = {
+        {-1, 3},   {1, 2},    {2, 1},    {3, 1},     {4, 1},    {5, 1},     {6, 1},     {7, 1},     {8, 1},
+        {9, 1},    {10, 1},   {50, 12},  {100, 16},  {200, 14}, {300, 14},  {400, 15},  {500, 15},  {600, 14},
+        {700, 13}, {800, 14}, {900, 12}, {1000, 11}, {5000, 1}, {10000, 1}, {50000, 1}, {100000, 1}};
     EXPECT_EQ(per_price, expected);
 }

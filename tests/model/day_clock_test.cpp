@@ -161,7 +161,7 @@ TEST_F(DayClockTest, BottledFetusGrowsAndSteaksDoNot) {
     inv.push_back(h.vender.get_new_item("bottledfetus"));
     inv.push_back(Variant(Array{100, "ramen", Dictionary{}}));
     inv.push_back(Variant(Array{50, "regensteak", Dictionary{{"day", 0}}}));
-    const std::vector<std::string> expected = {"bottledfetus", "bottledfetus2", "bottledfetus2", "bottledfetus3",
+    const std::vector<std::string> expected = {"bottledfetus",  "bottledfetus2", "bottledfetus2", "bottledfetus3",
                                                "bottledfetus3", "bottledfetus4", "bottledfetus4"};
     for (size_t day = 1; day <= 7; ++day) {
         next_day();
@@ -198,7 +198,8 @@ TEST_F(DayClockTest, BrokenInventoryRecordsAreLeftAlone) {
 }
 
 TEST_F(DayClockTest, StaticTickCountsPlayTimeAndCloneJobs) {
-    p.cloner_queue["job1"] = Variant(Dictionary{{"item", Array{100, "ramen", Dictionary{}}}, {"maxval", 60}, {"val", 0}});
+    p.cloner_queue["job1"] =
+        Variant(Dictionary{{"item", Array{100, "ramen", Dictionary{}}}, {"maxval", 60}, {"val", 0}});
     h.seconds(10);
     EXPECT_EQ(p.other_data["playtime"].as_int(), 10);
     EXPECT_EQ(p.cloner_queue["job1"]["val"].as_int(), 10);
@@ -206,7 +207,9 @@ TEST_F(DayClockTest, StaticTickCountsPlayTimeAndCloneJobs) {
 
 TEST_F(DayClockTest, UnlockNoticesComeTwoSecondsApart) {
     std::vector<std::pair<std::string, std::string>> shown;
-    h.model.hooks.notif_popup = [&](const std::string& text, const std::string& kind) { shown.emplace_back(text, kind); };
+    h.model.hooks.notif_popup = [&](const std::string& text, const std::string& kind) {
+        shown.emplace_back(text, kind);
+    };
     p._notif_popup("youngboy");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::pair<std::string, std::string>{"Busy Street", "area"}));

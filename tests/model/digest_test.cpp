@@ -20,12 +20,13 @@ TEST_F(DigestTest, MeterRecordHasItsKeysInOrder) {
     const Variant rec = d.data.to_variant();
     std::vector<std::string> keys;
     for (const auto& [k, v] : rec.dict()) keys.push_back(k.to_string());
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "hunger_val", "hunger_max", "thirst_val", "thirst_max", "hunger_maxplus", "thirst_maxplus",
-                        "hunger_maxbase", "thirst_maxbase", "hunger_maxbaseplus", "thirst_maxbaseplus",
-                        "hunger_rate", "thirst_rate", "hunger_ratebase", "thirst_ratebase", "digest_rate",
-                        "absorb_rate", "digest_ratebase", "absorb_ratebase", "hunger_rateplus", "thirst_rateplus",
-                        "digest_rateplus", "absorb_rateplus", "hunger_bonus", "thirst_bonus", "maxval_bonus"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "hunger_val",      "hunger_max",      "thirst_val",      "thirst_max",         "hunger_maxplus",
+                  "thirst_maxplus",  "hunger_maxbase",  "thirst_maxbase",  "hunger_maxbaseplus", "thirst_maxbaseplus",
+                  "hunger_rate",     "thirst_rate",     "hunger_ratebase", "thirst_ratebase",    "digest_rate",
+                  "absorb_rate",     "digest_ratebase", "absorb_ratebase", "hunger_rateplus",    "thirst_rateplus",
+                  "digest_rateplus", "absorb_rateplus", "hunger_bonus",    "thirst_bonus",       "maxval_bonus"}));
     EXPECT_EQ(rec["hunger_val"].as_int(), 500);
     EXPECT_EQ(rec["thirst_max"].as_int(), 430);
     EXPECT_EQ(rec["hunger_ratebase"].as_int(), -1);

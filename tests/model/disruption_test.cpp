@@ -100,8 +100,10 @@ TEST_F(DisruptionTest, PassersByAddByFormAndTier) {
         p.tier = "tier1";
         p.value = 10;
         p.update_disruption();
-        if (p.value == 11) ++plus;
-        else EXPECT_EQ(p.value, 10);
+        if (p.value == 11)
+            ++plus;
+        else
+            EXPECT_EQ(p.value, 10);
     }
     EXPECT_NEAR(plus / 6000.0, 1.0 / 6, 0.02);
     form("anomaly3");  // rate 2 at tier 5: 10, or 15 once in 11

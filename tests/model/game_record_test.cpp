@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "headless.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
-#include "headless.hpp"
 #include "model/progression.hpp"
 #include "model/transform.hpp"
 #include "model/vender.hpp"
@@ -21,12 +21,34 @@ std::vector<std::string> keys_of(const Variant& v) {
 TEST(GameRecord, HasTheTwentyEightKeysInOrder) {
     model_test::Headless h;
     Model& model = h.model;
-    const std::vector<std::string> expected = {
-        "wallet", "inventory", "save_items", "save_forms", "tutokeys_done", "npc_unavailable",
-        "animal_unavailable", "pending_change", "npc_hunger", "npc_thirst", "rent_paid", "rent_due",
-        "can_coins", "curr_loc", "seed", "credit", "entrance_item", "clone_unlock", "manly_active",
-        "manly_item", "npc_first_dialogue", "any", "vending_queue", "merger_queue", "coffeemachine_queue",
-        "food_drop_perday", "box_storage", "begging_box_available"};
+    const std::vector<std::string> expected = {"wallet",
+                                               "inventory",
+                                               "save_items",
+                                               "save_forms",
+                                               "tutokeys_done",
+                                               "npc_unavailable",
+                                               "animal_unavailable",
+                                               "pending_change",
+                                               "npc_hunger",
+                                               "npc_thirst",
+                                               "rent_paid",
+                                               "rent_due",
+                                               "can_coins",
+                                               "curr_loc",
+                                               "seed",
+                                               "credit",
+                                               "entrance_item",
+                                               "clone_unlock",
+                                               "manly_active",
+                                               "manly_item",
+                                               "npc_first_dialogue",
+                                               "any",
+                                               "vending_queue",
+                                               "merger_queue",
+                                               "coffeemachine_queue",
+                                               "food_drop_perday",
+                                               "box_storage",
+                                               "begging_box_available"};
     const Variant& r = model.globals().game_data;
     EXPECT_EQ(keys_of(r), expected);
     EXPECT_EQ(r["curr_loc"].str(), "game/main_scene");

@@ -25,8 +25,11 @@ struct ProgressTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ProgressTest, DifficultyCurveReferenceValues) {
-    struct Row { int64_t day; int64_t base, def, perfect, fast; };
-    const Row rows[] = {{6, 0, 0, 0, 0},      {7, -1, -1, -1, -1},     {20, -2, -3, -1, -5},
+    struct Row {
+        int64_t day;
+        int64_t base, def, perfect, fast;
+    };
+    const Row rows[] = {{6, 0, 0, 0, 0},       {7, -1, -1, -1, -1},      {20, -2, -3, -1, -5},
                         {50, -6, -6, -3, -21}, {100, -14, -19, -5, -88}, {150, -35, -48, -7, -148}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.day);
@@ -55,7 +58,7 @@ TEST_F(ProgressTest, CurveFeedsTheMeters) {
     EXPECT_EQ(h.digest.data.hunger_rateplus, -14);
     p.DAY = 400;
     p.update_progress();
-    EXPECT_EQ(h.digest.data.hunger_rateplus, -64);  // held there
+    EXPECT_EQ(h.digest.data.hunger_rateplus, -64);     // held there
     EXPECT_GT(h.digest.data.hunger_maxbaseplus, 640);  // the maxima have no cap
 }
 
@@ -70,8 +73,9 @@ TEST_F(ProgressTest, ProgressTimerRunsOnlyInAGame) {
 }
 
 TEST_F(ProgressTest, FixedNotes) {
-    p.note_refs = Dictionary{{"help1", Dictionary{{"text", "Find food."}, {"seen", false}, {"locnode", Variant()},
-                                                  {"triggers", Dictionary{}}}}};
+    p.note_refs = Dictionary{
+        {"help1",
+         Dictionary{{"text", "Find food."}, {"seen", false}, {"locnode", Variant()}, {"triggers", Dictionary{}}}}};
     p.new_note("help1");
     EXPECT_EQ(p.notes["help1"]["text"].str(), "Find food.");
     p.notes["help1"]["seen"] = true;
@@ -145,10 +149,10 @@ TEST_F(ProgressTest, CoinListRepeatsForASeedAndDayEvenAfterTheHint) {
 }
 
 TEST_F(ProgressTest, ProgressBlockShape) {
-    EXPECT_EQ(keys(p.get_data()),
-              (std::vector<std::string>{"value", "tier", "notes", "day", "dayval", "darray", "other_data", "cloner_queue"}));
-    EXPECT_EQ(keys(p.reset_data()),
-              (std::vector<std::string>{"day", "dayval", "value", "tier", "notes", "darray", "other_data", "cloner_queue"}));
+    EXPECT_EQ(keys(p.get_data()), (std::vector<std::string>{"value", "tier", "notes", "day", "dayval", "darray",
+                                                            "other_data", "cloner_queue"}));
+    EXPECT_EQ(keys(p.reset_data()), (std::vector<std::string>{"day", "dayval", "value", "tier", "notes", "darray",
+                                                              "other_data", "cloner_queue"}));
     p.value = 42.5;
     p.tier = "tier2";
     p.DAY = 8;

@@ -1,12 +1,13 @@
+#include "model/wallet.hpp"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "engine/log.hpp"
+#include "headless.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
-#include "headless.hpp"
-#include "model/wallet.hpp"
 
 using namespace rudoz;
 
@@ -29,13 +30,24 @@ using Entries = std::vector<std::pair<int64_t, int64_t>>;
 }  // namespace
 
 TEST(Wallet, CoinListHasElevenDenominationsInKeyOrder) {
-    EXPECT_EQ(entries(wallet::get_coin_list()),
-              (Entries{{1, 0}, {5, 0}, {13, 0}, {10, 0}, {50, 0}, {100, 0}, {500, 0}, {1000, 0}, {5000, 0},
-                       {10000, 0}, {50000, 0}}));
+    EXPECT_EQ(entries(wallet::get_coin_list()), (Entries{{1, 0},
+                                                         {5, 0},
+                                                         {13, 0},
+                                                         {10, 0},
+                                                         {50, 0},
+                                                         {100, 0},
+                                                         {500, 0},
+                                                         {1000, 0},
+                                                         {5000, 0},
+                                                         {10000, 0},
+                                                         {50000, 0}}));
 }
 
 TEST(Wallet, SplittingWalksTheDenominationsBackwards) {
-    struct Case { int64_t amount; Entries expected; };
+    struct Case {
+        int64_t amount;
+        Entries expected;
+    };
     const Case cases[] = {
         {0, {}},
         {68, {{50, 1}, {10, 1}, {5, 1}, {1, 3}}},
