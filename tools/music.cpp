@@ -10,7 +10,9 @@ namespace rudoz::synth {
 namespace {
 
 constexpr double LOOP_LOUDNESS_DB = -18.5;
-constexpr double LOOP_CEILING_DB = -3.0;
+// Half a dB under -3, so that the encoded files, whose peaks overshoot a
+// little, still peak at about -3 dBFS.
+constexpr double LOOP_CEILING_DB = -3.5;
 
 Signal mastered(Signal mix) {
     master_loop(mix, LOOP_LOUDNESS_DB, LOOP_CEILING_DB);
