@@ -28,6 +28,12 @@ struct FoodCap {
     bool operator==(const FoodCap&) const = default;
 };
 
+// A name the coffee machine understands and the drinks it pours for it.
+struct CoffeeName {
+    std::string_view name;
+    std::vector<std::string_view> drinks;
+};
+
 // Price -> codes of that price, groups in the order first met.
 using PriceGroups = std::vector<std::pair<int, std::vector<ItemId>>>;
 
@@ -41,6 +47,11 @@ public:
     // The constant price list: all 168 codes in list order.
     static std::span<const ItemId> pricelist() { return pricelist_order(); }
     static std::optional<int> get_price(std::string_view code);
+
+    // The coffee machine's names, in the order a typed text is matched
+    // against them, and the prices its drops carry (other drinks: 100 yen).
+    static const std::vector<CoffeeName>& cm_items();
+    static std::optional<int64_t> drinks_pricelist(std::string_view code);
 
     std::vector<int64_t> fixed_prices = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 50};
     PriceGroups grouplist;

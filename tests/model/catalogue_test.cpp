@@ -158,3 +158,22 @@ TEST(Catalogue, PriceListOrderAndGroups) {
         {700, 13}, {800, 14}, {900, 12}, {1000, 11}, {5000, 1}, {10000, 1}, {50000, 1}, {100000, 1}};
     EXPECT_EQ(per_price, expected);
 }
+
+TEST(Catalogue, CoffeeMenuPoursKnownDrinks) {
+    std::set<std::string_view> names;
+    for (const auto& entry : Vender::cm_items()) {
+        SCOPED_TRACE(std::string(entry.name));
+        EXPECT_TRUE(names.insert(entry.name).second);
+        EXPECT_FALSE(entry.drinks.empty());
+        for (char c : entry.name) EXPECT_FALSE(c >= 'A' && c <= 'Z');
+        for (auto code : entry.drinks) {
+            ASSERT_NE(Content::item_dir(code), nullptr) << code;
+            // The daily caps of the vending machine are not to be dodged here.
+            EXPECT_NE(code, "unknowndrink");
+            EXPECT_NE(code, "advertisingbottle");
+            EXPECT_NE(code, "darksidecola");
+        }
+    }
+    EXPECT_EQ(Vender::drinks_pricelist("starsucskfrappe"), 150);
+    EXPECT_FALSE(Vender::drinks_pricelist("ramen"));
+}
