@@ -2,7 +2,8 @@
 # a file never needs an edit here. `rudoz_layer(name dir deps...)`.
 function(rudoz_layer name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
-  list(FILTER srcs EXCLUDE REGEX "/sdl/")
+  # Only the layer's own sdl/ folder is left out (not a checkout that happens to live under one).
+  list(FILTER srcs EXCLUDE REGEX "^${dir}/sdl/")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     set(scope PUBLIC)
