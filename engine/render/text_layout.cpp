@@ -1,0 +1,140 @@
+#include "engine/render/text_layout.hpp"
+
+#include <algorithm>
+
+#include "engine/render/canvas.hpp"
+#include "engine/render/utf8.hpp"
+
+namespace rudoz {
+
+namespace {
+
+struct Glyph {
+    char32_t cp;
+    size_t span;
+    size_t visible;  // index among visible characters
+    float advance;
+};
+
+struct Line {
+    std::vector<Glyph> glyphs;
+    bool center = false;
+};
+
+bool breaks_after(const Glyph& g) { return g.cp == U' ' || is_wide_char(g.cp); }
+
+// Greedy wrap of one paragraph; spaces at a break are dropped (they keep their
+// visible index, so reveal stays in step with the source).
+void wrap_paragraph(std::vector<Glyph>& para, bool center, float wrap, std::vector<Line>& out) {
+    size_t start = 0;
+    while (true) {
+        Line line;
+        line.center = center;
+        if (start >= para.size()) {
+            out.push_back(std::move(line));
+            return;
+        }
+        float w = 0;
+        size_t i = start, last_break = std::string::npos;
+        for (; i < para.size(); ++i) {
+            if (wrap > 0 && w + para[i].advance > wrap && i > start && para[i].cp != U' ') break;
+            w += para[i].advance;
+            if (breaks_after(para[i])) last_break = i;
+        }
+        if (i >= para.size()) {
+            line.glyphs.assign(para.begin() + long(start), para.end());
+            out.push_back(std::move(line));
+            return;
+        }
+        // Break after the last opportunity on the line, or force a break here.
+        size_t end = (last_break != std::string::npos && last_break >= start) ? last_break + 1 : i;
+        size_t keep = end;
+        while (keep > start && para[keep - 1].cp == U' ') --keep;
+        line.glyphs.assign(para.begin() + long(start), para.begin() + long(keep));
+        out.push_back(std::move(line));
+        start = end;
+        while (start < para.size() && para[start].cp == U' ') ++start;
+        if (start >= para.size()) return;
+    }
+}
+
+}  // namespace
+
+TextLayout layout_text(const std::vector<TextSpan>& spans, const TextLayoutOptions& options, FontMetrics& metrics) {
+    TextLayout layout;
+    std::vector<Line> lines;
+    std::vector<Glyph> para;
+    bool para_center = false;
+    size_t visible = 0;
+    auto style_of = [&](size_t span) { return FontStyle{options.font_size, spans[span].bold}; };
+    for (size_t s = 0; s < spans.size(); ++s) {
+        for (char32_t cp : spans[s].text) {
+            if (cp == U'\n') {
+                wrap_paragraph(para, para_center, options.wrap_width, lines);
+                para.clear();
+                para_center = false;
+                continue;
+            }
+            para_center |= spans[s].center;
+            para.push_back({cp, s, visible++, metrics.advance(cp, style_of(s))});
+        }
+    }
+    wrap_paragraph(para, para_center, options.wrap_width, lines);
+    layout.visible_total = visible;
+
+    const float base_height = metrics.line_height(FontStyle{options.font_size, false});
+    std::vector<float> widths;
+    float y = 0, max_w = 0;
+    for (const Line& line : lines) {
+        float w = 0;
+        for (const Glyph& g : line.glyphs) w += g.advance;
+        widths.push_back(w);
+        max_w = std::max(max_w, w);
+    }
+    const float box_w = options.wrap_width > 0 ? options.wrap_width : max_w;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        float height = base_height;
+        for (const Glyph& g : line.glyphs) height = std::max(height, metrics.line_height(style_of(g.span)));
+        TextAlign align = line.center ? TextAlign::Center : options.align;
+        float x = align == TextAlign::Center ? (box_w - widths[li]) * 0.5f
+                  : align == TextAlign::Right ? box_w - widths[li]
+                                              : 0.0f;
+        for (size_t i = 0; i < line.glyphs.size();) {
+            TextRun run;
+            const Glyph& first = line.glyphs[i];
+            run.style = style_of(first.span);
+            run.color = spans[first.span].color;
+            run.position = Vector2(x, y);
+            run.first_visible = first.visible;
+            size_t j = i;
+            // A run is one span's glyphs with consecutive visible indices.
+            while (j < line.glyphs.size() && line.glyphs[j].span == first.span &&
+                   line.glyphs[j].visible == first.visible + (j - i)) {
+                append_utf8(run.text, line.glyphs[j].cp);
+                run.width += line.glyphs[j].advance;
+                ++j;
+            }
+            run.count = j - i;
+            x += run.width;
+            layout.runs.push_back(std::move(run));
+            i = j;
+        }
+        y += height + (li + 1 < lines.size() ? options.line_spacing : 0);
+    }
+    layout.size = Vector2(max_w, y);
+    layout.line_count = int(lines.size());
+    return layout;
+}
+
+void draw_text_layout(Canvas& canvas, const TextLayout& layout, Vector2 origin, Color color, size_t visible) {
+    for (const TextRun& run : layout.runs) {
+        if (run.first_visible >= visible) continue;
+        size_t shown = std::min(run.count, visible - run.first_visible);
+        if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+        canvas.draw_text_run(run.text, run.style, origin + run.position, run.color.value_or(color),
+                             shown == run.count ? ALL_CHARACTERS : shown);
+    }
+}
+
+}  // namespace rudoz

@@ -1,0 +1,164 @@
+#include "engine/render/texture.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.hpp"
+
+namespace rudoz {
+
+namespace {
+
+// Asset paths come from scene files: keep them inside the asset folders.
+bool safe_asset_path(std::string_view p) {
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string_view::npos) end = p.size();
+        if (p.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool has_picture_extension(std::string_view p) {
+    return p.ends_with(".png") || p.ends_with(".svg");
+}
+
+std::optional<float> svg_attribute(const std::string& head, const std::string& name, size_t from) {
+    size_t at = head.find(" " + name + "=\"", from);
+    if (at == std::string::npos) return std::nullopt;
+    const char* s = head.c_str() + at + name.size() + 3;
+    char* end = nullptr;
+    float v = std::strtof(s, &end);
+    if (end == s) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<Vector2> TextureLibrary::probe_size(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(4096, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    if (head.size() >= 24 && head.compare(1, 3, "PNG") == 0) {
+        auto be32 = [&](size_t at) {
+            return uint32_t(uint8_t(head[at])) << 24 | uint32_t(uint8_t(head[at + 1])) << 16 |
+                   uint32_t(uint8_t(head[at + 2])) << 8 | uint32_t(uint8_t(head[at + 3]));
+        };
+        return Vector2(float(be32(16)), float(be32(20)));
+    }
+    size_t svg = head.find("<svg");
+    if (svg == std::string::npos) return std::nullopt;
+    size_t vb = head.find("viewBox=\"", svg);
+    if (vb != std::string::npos) {
+        std::istringstream nums(head.substr(vb + 9, 64));
+        float x, y, w, h;
+        if (nums >> x >> y >> w >> h && w > 0 && h > 0) return Vector2(w, h);
+    }
+    auto w = svg_attribute(head, "width", svg), h = svg_attribute(head, "height", svg);
+    if (w && h && *w > 0 && *h > 0) return Vector2(*w, *h);
+    return std::nullopt;
+}
+
+std::optional<std::string> TextureLibrary::resolve(std::string_view path) const {
+    if (!safe_asset_path(path)) return std::nullopt;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
+        std::string base = *root + "/" + std::string(path);
+        if (has_picture_extension(path)) {
+            if (fs::is_regular_file(base, ec)) return base;
+            continue;
+        }
+        for (const char* ext : {".svg", ".png"})
+            if (fs::is_regular_file(base + ext, ec)) return base + ext;
+    }
+    return std::nullopt;
+}
+
+TextureRef TextureLibrary::make(std::string_view path) {
+    auto tex = std::make_shared<Texture>();
+    tex->path = std::string(path);
+    if (auto in = inserted_.find(path); in != inserted_.end()) {
+        tex->size = Vector2(float(in->second.width), float(in->second.height));
+        if (loader_) tex->gpu = loader_->upload_image(in->second);
+        return tex;
+    }
+    auto file = resolve(path);
+    std::optional<Vector2> size = file ? probe_size(*file) : std::nullopt;
+    if (size && loader_) {
+        tex->gpu = loader_->upload(*file, *size);
+        if (!tex->gpu) size.reset();
+    }
+    if (!size) {
+        if (!missing_logged_[std::string(path)]) {
+            missing_logged_[std::string(path)] = true;
+            log_warning(file ? "unreadable picture \"" + std::string(path) + "\": drawing a placeholder"
+                             : "missing picture \"" + std::string(path) + "\": drawing a placeholder");
+        }
+        tex->placeholder = true;
+        tex->size = PLACEHOLDER_SIZE;
+        return tex;
+    }
+    tex->size = *size;
+    return tex;
+}
+
+TextureRef TextureLibrary::get(std::string_view path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    TextureRef tex = make(path);
+    textures_.emplace(std::string(path), tex);
+    return tex;
+}
+
+std::shared_ptr<const Image> TextureLibrary::image(std::string_view path) {
+    if (auto it = images_.find(path); it != images_.end()) return it->second;
+    std::shared_ptr<const Image> img;
+    if (auto in = inserted_.find(path); in != inserted_.end()) {
+        img = std::make_shared<Image>(in->second);
+    } else if (auto file = resolve(path); file && loader_) {
+        if (auto size = probe_size(*file)) img = loader_->decode(*file, *size);
+    }
+    images_.emplace(std::string(path), img);
+    return img;
+}
+
+void TextureLibrary::set_asset_root(std::string dir) {
+    roots_ = {std::move(dir)};
+    clear();
+}
+
+void TextureLibrary::add_asset_root(std::string dir) {
+    roots_.push_back(std::move(dir));
+    clear();
+}
+
+void TextureLibrary::set_loader(std::shared_ptr<TextureLoader> loader) {
+    loader_ = std::move(loader);
+    clear();
+}
+
+void TextureLibrary::insert_image(std::string path, Image image) {
+    textures_.erase(path);
+    images_.erase(path);
+    inserted_[std::move(path)] = std::move(image);
+}
+
+void TextureLibrary::clear() {
+    textures_.clear();
+    images_.clear();
+}
+
+TextureLibrary& textures() {
+    static TextureLibrary library;
+    return library;
+}
+
+}  // namespace rudoz
