@@ -1,0 +1,33 @@
+#pragma once
+// Loads pictures with SDL2_image: SVGs rasterised at the window's scale (so they
+// stay crisp on a large window), PNGs as they are.
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/render/texture.hpp"
+
+namespace rudoz {
+
+class SdlTextureLoader : public TextureLoader {
+public:
+    // `alive` is the renderer's life token: textures outliving it are not freed twice.
+    SdlTextureLoader(SDL_Renderer* renderer, std::weak_ptr<bool> alive, float raster_scale)
+        : renderer_(renderer), alive_(std::move(alive)), raster_scale_(raster_scale) {}
+
+    std::shared_ptr<void> upload(const std::string& file, Vector2 logical_size) override;
+    std::shared_ptr<const Image> decode(const std::string& file, Vector2 logical_size) override;
+    std::shared_ptr<void> upload_image(const Image& image) override;
+
+    // A picture file as a surface at `scale` times its logical size (SVG) or its
+    // own size (PNG); null and logged on failure.
+    static SDL_Surface* load_surface(const std::string& file, Vector2 logical_size, float scale);
+
+private:
+    std::shared_ptr<void> wrap(SDL_Texture* tex);
+    SDL_Renderer* renderer_;
+    std::weak_ptr<bool> alive_;
+    float raster_scale_;
+};
+
+}  // namespace rudoz

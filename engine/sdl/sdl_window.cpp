@@ -1,0 +1,166 @@
+#include "engine/sdl/sdl_window.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/sdl/sdl_textures.hpp"
+
+namespace rudoz {
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log_error(std::string("cannot start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) log_error(std::string("cannot start the font system: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    std::unique_ptr<Window> w(new Window());
+    const WindowSize& size = WINDOW_SIZES[size_t(std::clamp(options.size_index, 0, 2))];
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        log_error(std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) {
+        if (!options.software)
+            log_warning(std::string("no accelerated renderer, using the software one: ") + SDL_GetError());
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+        log_error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(w->renderer_, int(Canvas::LOGICAL_SIZE.x), int(Canvas::LOGICAL_SIZE.y));
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    w->fonts_ = SdlFonts::open();
+    if (w->fonts_) set_font_metrics(w->fonts_);
+    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, w->fonts_);
+    w->set_mode(options.mode);
+    w->update_scale();
+    return w;
+}
+
+Window::~Window() {
+    textures().set_loader(nullptr);
+    set_font_metrics(nullptr);
+    canvas_.reset();
+    fonts_.reset();
+    *alive_ = false;
+    alive_.reset();
+    if (cursor_) SDL_FreeCursor(cursor_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string Window::renderer_name() const {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
+    return "";
+}
+
+float Window::scale() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return std::max(0.1f, std::min(float(w) / float(Canvas::LOGICAL_SIZE.x), float(h) / float(Canvas::LOGICAL_SIZE.y)));
+}
+
+// Pictures are rasterised for the window's scale when they are first loaded.
+void Window::update_scale() {
+    float s = scale();
+    canvas_->set_raster_scale(s);
+    textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, std::max(1.0f, s)));
+    if (fonts_) fonts_->set_raster_scale(s);
+}
+
+void Window::begin_frame(Color clear) {
+    SDL_SetRenderDrawColor(renderer_, channel8(clear.r), channel8(clear.g), channel8(clear.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+bool Window::save_screenshot(const std::string& file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surf) return false;
+    // The window sizes are all 16:9, so the logical viewport is the whole output.
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surf->pixels, surf->pitch) == 0 &&
+              IMG_SavePNG(surf, file.c_str()) == 0;
+    if (!ok) log_error("cannot save the screenshot " + file + ": " + SDL_GetError());
+    SDL_FreeSurface(surf);
+    return ok;
+}
+
+bool Window::set_mode(int mode) {
+    switch (mode) {
+        case WINDOWED:
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            break;
+        case BORDERLESS:
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            break;
+        case FULLSCREEN:
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        default:
+            return false;
+    }
+    mode_ = mode;
+    center();
+    update_scale();
+    return true;
+}
+
+bool Window::set_size(int size_index) {
+    if (size_index < 0 || size_index >= int(WINDOW_SIZES.size())) return false;
+    const WindowSize& s = WINDOW_SIZES[size_t(size_index)];
+    SDL_SetWindowSize(window_, s.width, s.height);
+    center();
+    update_scale();
+    return true;
+}
+
+// Centre of the window, decorations included, on the centre of the usable area
+// of the screen it is on.
+void Window::center() {
+    if (mode_ == FULLSCREEN) return;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    int w, h, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    int outer_w = w + left + right, outer_h = h + top + bottom;
+    int x = area.x + area.w / 2 - outer_w / 2, y = area.y + area.h / 2 - outer_h / 2;
+    SDL_SetWindowPosition(window_, x + left, y + top);
+}
+
+bool Window::set_cursor(const std::string& png_file, int hot_x, int hot_y) {
+    SDL_Surface* surf = IMG_Load(png_file.c_str());
+    if (!surf) {
+        log_warning("cannot read the cursor " + png_file + ": " + IMG_GetError());
+        return false;
+    }
+    SDL_Cursor* c = SDL_CreateColorCursor(surf, hot_x, hot_y);
+    SDL_FreeSurface(surf);
+    if (!c) return false;
+    SDL_SetCursor(c);
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = c;
+    return true;
+}
+
+}  // namespace rudoz

@@ -1,0 +1,72 @@
+#pragma once
+// The game window: a 1280x720 logical canvas scaled to the window, three window
+// modes (windowed, borderless, fullscreen) and three sizes, SDL's accelerated
+// renderer with batching (the software renderer only as the fallback), the
+// custom cursor and screenshots of the drawn frame.
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/sdl_canvas.hpp"
+
+namespace rudoz {
+
+struct WindowSize {
+    const char* label;
+    int width, height;
+};
+constexpr std::array<WindowSize, 3> WINDOW_SIZES{{{"1152 x 648", 1152, 648}, {"1280 x 720", 1280, 720},
+                                                  {"1920 x 1080", 1920, 1080}}};
+enum WindowMode { WINDOWED = 0, BORDERLESS = 1, FULLSCREEN = 2 };
+
+struct WindowOptions {
+    std::string title = "Rudoz";
+    int mode = WINDOWED;
+    int size_index = 1;
+    bool software = false;  // force SDL's software renderer
+};
+
+class Window {
+public:
+    // Null (logged) when no window or renderer can be made.
+    static std::unique_ptr<Window> open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* sdl_window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SdlCanvas& canvas() { return *canvas_; }
+    std::string renderer_name() const;
+
+    // Clears the frame; then draw through canvas(); then present().
+    void begin_frame(Color clear);
+    void present();
+    // Saves what was drawn since begin_frame as PNG (call before present()).
+    bool save_screenshot(const std::string& file);
+
+    // Window operations for the settings: an index outside the lists changes nothing.
+    bool set_mode(int mode);
+    bool set_size(int size_index);
+    void center();
+    int mode() const { return mode_; }
+    // Window pixels per logical unit.
+    float scale() const;
+    // Loads the mouse cursor from a PNG (hot spot in the picture's pixels).
+    bool set_cursor(const std::string& png_file, int hot_x, int hot_y);
+
+private:
+    Window() = default;
+    void update_scale();
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::shared_ptr<SdlFonts> fonts_;
+    int mode_ = WINDOWED;
+};
+
+}  // namespace rudoz

@@ -1,0 +1,134 @@
+// The SDL canvas, fonts and picture loader, drawn by SDL's software renderer
+// into a surface (no display needed).
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/paint.hpp"
+#include "engine/render/text_layout.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/sdl/sdl_canvas.hpp"
+#include "engine/sdl/sdl_textures.hpp"
+#include "engine/ui/rich_text_markup.hpp"
+
+using namespace rudoz;
+
+namespace {
+
+class SdlCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        SDL_RenderSetLogicalSize(renderer_, 1280, 720);
+        fonts_ = SdlFonts::open();
+        ASSERT_NE(fonts_, nullptr);
+        canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_);
+        textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, 1.0f));
+        clear();
+    }
+    void TearDown() override {
+        textures().set_loader(nullptr);
+        canvas_.reset();
+        fonts_.reset();
+        *alive_ = false;
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        TTF_Quit();
+    }
+    void clear() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    // Pixels brighter than black inside a rectangle of the surface.
+    int lit(int x0, int y0, int x1, int y1) {
+        SDL_RenderFlush(renderer_);
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+                n += p[0] + p[1] + p[2] > 60;
+            }
+        return n;
+    }
+    const uint8_t* pixel(int x, int y) {
+        SDL_RenderFlush(renderer_);
+        return static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlCanvas> canvas_;
+};
+
+}  // namespace
+
+TEST_F(SdlCanvasTest, FontsCoverLatinCyrillicAndChinese) {
+    FontStyle s{32, false};
+    for (char32_t cp : {U'A', U'ж', U'硬'}) EXPECT_GT(fonts_->advance(cp, s), 8.0f) << uint32_t(cp);
+    EXPECT_NEAR(fonts_->advance(U'硬', s), 32.0f, 1.5f);
+    EXPECT_GT(fonts_->line_height(s), 32.0f);
+    // The same line is rendered once and then served from the cache.
+    const auto* a = fonts_->text(renderer_, "Thirteen yen", 32, false);
+    const auto* b = fonts_->text(renderer_, "Thirteen yen", 32, false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->texture, b->texture);
+    EXPECT_EQ(fonts_->text_cache_size(), 1u);
+}
+
+TEST_F(SdlCanvasTest, TextIsDrawnWhereLaidOutAndRevealedByCharacters) {
+    RichText rt = parse_rich_text("Coins [color=#6EFF11]硬币[/color]");
+    TextLayoutOptions o;
+    o.font_size = 40;
+    TextLayout layout = layout_text(rt.spans, o, *fonts_);
+    draw_text_layout(*canvas_, layout, Vector2{100, 100}, COLOR_WHITE);
+    int x1 = 100 + int(layout.size.x), y1 = 100 + int(layout.size.y);
+    int inside = lit(100, 100, x1 + 2, y1);
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(lit(x1 + 4, 90, 1280, 720), 0);
+    EXPECT_EQ(lit(0, 0, 1280, 98), 0);
+    clear();
+    draw_text_layout(*canvas_, layout, Vector2{100, 100}, COLOR_WHITE, 2);
+    int two = lit(100, 100, x1 + 2, y1);
+    EXPECT_GT(two, 20);
+    EXPECT_LT(two, inside / 3);
+    EXPECT_EQ(lit(100 + int(layout.size.x / 3), 100, 1280, 720), 0);
+}
+
+TEST_F(SdlCanvasTest, PicturesGradientLinesAndPlaceholders) {
+    TextureRef button = textures().get("ui/button_normal");
+    ASSERT_FALSE(button->placeholder);
+    EXPECT_EQ(button->size, (Vector2{260, 72}));
+    canvas_->draw_texture(button, Rect2{{10, 10}, button->size});
+    EXPECT_GT(lit(10, 10, 270, 82), 1000);
+    // A red-to-blue line: red at its start, blue at its end.
+    const Vector2 pts[2] = {{400, 400}, {800, 400}};
+    const Color cols[2] = {Color{1, 0, 0, 1}, Color{0, 0, 1, 1}};
+    canvas_->draw_polyline(pts, cols, 6);
+    const uint8_t* start = pixel(405, 400);
+    const uint8_t* end = pixel(795, 400);
+    EXPECT_GT(start[0], 200);
+    EXPECT_LT(start[2], 60);
+    EXPECT_GT(end[2], 200);
+    EXPECT_LT(end[0], 60);
+    // A missing picture draws a visible box instead of nothing.
+    clear();
+    canvas_->draw_texture(textures().get("ui/no_such_picture"), Rect2{{500, 100}, {128, 128}});
+    EXPECT_GT(lit(500, 100, 628, 228), 500);
+}
+
+TEST_F(SdlCanvasTest, ClickMaskFromARealPicture) {
+    auto img = textures().image("ui/button_normal");
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->width, 260);
+    EXPECT_EQ(img->height, 72);
+    Bitmap mask = create_bitmap(*img);
+    EXPECT_TRUE(mask.get(130, 36));  // the middle of the button
+    EXPECT_LT(mask.count(), size_t(260 * 72));  // the rough edge leaves corners clear
+    EXPECT_GT(mask.count(), size_t(260 * 72 / 2));
+}
