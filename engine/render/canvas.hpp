@@ -4,6 +4,7 @@
 // current modulate tints everything. The window's canvas draws with SDL; tests
 // and headless runs use a RecordingCanvas.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -39,19 +40,31 @@ public:
     // characters are shown.
     virtual void draw_text_run(std::string_view utf8, const FontStyle& style, Vector2 position, Color color,
                                size_t visible) = 0;
-    // Clipping to a local rectangle (as an axis-aligned box on the canvas); nests.
-    virtual void push_clip(const Rect2& rect) = 0;
-    virtual void pop_clip() = 0;
+    // Clipping to a local rectangle (as an axis-aligned box on the canvas); nests
+    // within the clip in force.
+    void push_clip(const Rect2& rect);
+    void pop_clip();
+    // The clip in force as a box on the logical canvas; none draws everywhere.
+    virtual void set_clip(const std::optional<Rect2>& canvas_rect) = 0;
+    const std::optional<Rect2>& clip() const { return clip_; }
 
 protected:
     Color tinted(Color c) const { return c * modulate_; }
     // A local rectangle as an axis-aligned box on the logical canvas.
     Rect2 canvas_box(const Rect2& r) const;
 
+    std::optional<Rect2> clip_;
+
 private:
     Transform2D transform_;
     Color modulate_ = COLOR_WHITE;
+    std::vector<std::optional<Rect2>> clip_stack_;
 };
+
+// The axis-aligned box on the canvas that a transformed local rectangle covers.
+Rect2 transformed_box(const Transform2D& t, const Rect2& r);
+// The overlap of two boxes (an empty box at `a` when they do not overlap).
+Rect2 intersect_rects(const Rect2& a, const Rect2& b);
 
 // Records every call with its geometry taken to the logical canvas, for tests
 // and headless runs.
@@ -71,6 +84,7 @@ public:
         int font_size = 0;
         bool bold = false;
         bool placeholder = false;
+        std::optional<Rect2> clip;  // the clip in force when it was drawn
     };
 
     void draw_texture_region(const TextureRef& texture, const Rect2& dst, const Rect2& uv, Color tint) override;
@@ -78,18 +92,16 @@ public:
     void draw_polyline(std::span<const Vector2> points, std::span<const Color> colors, float width) override;
     void draw_text_run(std::string_view utf8, const FontStyle& style, Vector2 position, Color color,
                        size_t visible) override;
-    void push_clip(const Rect2& rect) override;
-    void pop_clip() override;
+    void set_clip(const std::optional<Rect2>& canvas_rect) override { clip_ = canvas_rect; }
 
     const std::vector<Command>& commands() const { return commands_; }
     void clear() { commands_.clear(); }
     // All text drawn, runs joined in order.
     std::string all_text() const;
-    int clip_depth() const { return int(clips_.size()); }
 
 private:
+    void record(Command c);
     std::vector<Command> commands_;
-    std::vector<Rect2> clips_;
 };
 
 }  // namespace rudoz

@@ -1,0 +1,71 @@
+#include "engine/render/draw_list.hpp"
+
+#include <algorithm>
+
+#include "engine/render/canvas.hpp"
+#include "engine/ui/control.hpp"
+
+namespace rudoz {
+
+namespace {
+
+struct Walk {
+    std::vector<DrawItem>& out;
+
+    void visit(Node* n, const Transform2D& parent_xf, const Color& parent_mod, int parent_z,
+               const std::optional<Rect2>& clip, Vector2 area) {
+        Transform2D xf = parent_xf;
+        Color mod = parent_mod;
+        int z = parent_z;
+        std::optional<Rect2> child_clip = clip;
+        Vector2 child_area = area;
+        if (auto* ci = dynamic_cast<CanvasItem*>(n)) {
+            if (!ci->visible()) return;
+            auto* control = dynamic_cast<Control*>(ci);
+            if (control) control->update_layout(area);
+            xf = parent_xf * ci->local_transform();
+            mod = parent_mod * ci->modulate();
+            z = parent_z + ci->z_index();
+            out.push_back(DrawItem{ci, xf, mod * ci->self_modulate(), z, clip});
+            if (control) {
+                child_area = control->size();
+                if (control->clip_contents()) {
+                    Rect2 box = transformed_box(xf, Rect2{{0, 0}, control->size()});
+                    child_clip = clip ? intersect_rects(*clip, box) : box;
+                }
+            }
+        }
+        for (size_t i = 0; i < n->child_count(); ++i) visit(n->child(i), xf, mod, z, child_clip, child_area);
+    }
+};
+
+}  // namespace
+
+std::vector<DrawItem> collect_draw_list(Node* root) {
+    std::vector<DrawItem> items;
+    if (!root) return items;
+    Walk{items}.visit(root, Transform2D{}, Color{}, 0, std::nullopt, Canvas::LOGICAL_SIZE);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    return items;
+}
+
+void draw_items(Canvas& canvas, const std::vector<DrawItem>& items) {
+    std::optional<Rect2> clip;
+    canvas.set_clip(clip);
+    for (const DrawItem& d : items) {
+        if (d.clip != clip) {
+            clip = d.clip;
+            canvas.set_clip(clip);
+        }
+        canvas.set_transform(d.transform);
+        canvas.set_modulate(d.modulate);
+        d.item->draw(canvas);
+    }
+    if (clip) canvas.set_clip(std::nullopt);
+    canvas.set_transform(Transform2D{});
+    canvas.set_modulate(Color{});
+}
+
+void draw_tree(Canvas& canvas, Node* root) { draw_items(canvas, collect_draw_list(root)); }
+
+}  // namespace rudoz
