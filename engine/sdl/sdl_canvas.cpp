@@ -112,28 +112,18 @@ void SdlCanvas::draw_text_run(std::string_view utf8, const FontStyle& style, Vec
     quad(tex->texture, corners, Rect2{{0, 0}, {u1, 1}}, colors);
 }
 
-void SdlCanvas::apply_clip() {
-    if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
-    else SDL_RenderSetClipRect(renderer_, &clips_.back());
-}
-
-void SdlCanvas::push_clip(const Rect2& rect) {
-    Rect2 box = canvas_box(rect);
-    SDL_Rect r{int(std::floor(box.position.x)), int(std::floor(box.position.y)), int(std::ceil(box.size.x)),
-               int(std::ceil(box.size.y))};
-    if (!clips_.empty()) {
-        SDL_Rect out;
-        // An empty clip must still clip everything: SDL reads a 0x0 rectangle as none.
-        if (!SDL_IntersectRect(&r, &clips_.back(), &out)) out = SDL_Rect{-4, -4, 1, 1};
-        r = out;
+void SdlCanvas::set_clip(const std::optional<Rect2>& canvas_rect) {
+    clip_ = canvas_rect;
+    if (!canvas_rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
     }
-    clips_.push_back(r);
-    apply_clip();
-}
-
-void SdlCanvas::pop_clip() {
-    if (!clips_.empty()) clips_.pop_back();
-    apply_clip();
+    const Rect2& b = *canvas_rect;
+    SDL_Rect r{int(std::floor(b.position.x)), int(std::floor(b.position.y)), int(std::ceil(b.size.x)),
+               int(std::ceil(b.size.y))};
+    // An empty clip must still clip everything: SDL reads a 0x0 rectangle as none.
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-4, -4, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace rudoz

@@ -20,8 +20,7 @@ public:
     void draw_polyline(std::span<const Vector2> points, std::span<const Color> colors, float width) override;
     void draw_text_run(std::string_view utf8, const FontStyle& style, Vector2 position, Color color,
                        size_t visible) override;
-    void push_clip(const Rect2& rect) override;
-    void pop_clip() override;
+    void set_clip(const std::optional<Rect2>& canvas_rect) override;
 
     // Window pixels per logical unit: text is rasterised at this scale.
     void set_raster_scale(float s) { raster_scale_ = s; }
@@ -31,11 +30,9 @@ public:
 private:
     void quad(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv, const Color colors[4]);
     void draw_placeholder(const TextureRef& texture, const Rect2& dst, Color tint);
-    void apply_clip();
     SDL_Renderer* renderer_;
     std::shared_ptr<SdlFonts> fonts_;
     float raster_scale_ = 1;
-    std::vector<SDL_Rect> clips_;
 };
 
 }  // namespace rudoz
