@@ -19,6 +19,12 @@ float FixedFontMetrics::advance(char32_t cp, const FontStyle& style) {
     return is_wide_char(cp) ? float(style.size) : float(style.size) * 0.5f;
 }
 
+float FontMetrics::measure(std::u32string_view text, const FontStyle& style) {
+    float w = 0;
+    for (char32_t c : text) w += advance(c, style);
+    return w;
+}
+
 FontMetrics& font_metrics() { return *installed(); }
 
 void set_font_metrics(std::shared_ptr<FontMetrics> metrics) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 namespace rudoz {
 
@@ -21,6 +22,9 @@ public:
     virtual ~FontMetrics() = default;
     virtual float advance(char32_t cp, const FontStyle& style) = 0;
     virtual float line_height(const FontStyle& style) = 0;
+    // The width of a run of text as it is drawn (the real fonts' advances carry
+    // fractions that whole-pixel glyph advances lose); the sum of advances here.
+    virtual float measure(std::u32string_view text, const FontStyle& style);
 };
 
 // Latin and Cyrillic glyphs half the size wide, wide (CJK) glyphs the full size,

@@ -83,44 +83,54 @@ TextLayout layout_text(const std::vector<TextSpan>& spans, const TextLayoutOptio
     layout.visible_total = visible;
 
     const float base_height = metrics.line_height(FontStyle{options.font_size, false});
-    std::vector<float> widths;
-    float y = 0, max_w = 0;
+    // Runs: one span's glyphs with consecutive visible indices, measured whole.
+    struct LineRuns {
+        std::vector<TextRun> runs;
+        float width = 0, height = 0;
+        bool center = false;
+    };
+    std::vector<LineRuns> laid;
+    float max_w = 0;
     for (const Line& line : lines) {
-        float w = 0;
-        for (const Glyph& g : line.glyphs) w += g.advance;
-        widths.push_back(w);
-        max_w = std::max(max_w, w);
-    }
-    const float box_w = options.wrap_width > 0 ? options.wrap_width : max_w;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& line = lines[li];
-        float height = base_height;
-        for (const Glyph& g : line.glyphs) height = std::max(height, metrics.line_height(style_of(g.span)));
-        TextAlign align = line.center ? TextAlign::Center : options.align;
-        float x = align == TextAlign::Center ? (box_w - widths[li]) * 0.5f
-                  : align == TextAlign::Right ? box_w - widths[li]
-                                              : 0.0f;
+        LineRuns lr;
+        lr.center = line.center;
+        lr.height = base_height;
         for (size_t i = 0; i < line.glyphs.size();) {
             TextRun run;
             const Glyph& first = line.glyphs[i];
             run.style = style_of(first.span);
             run.color = spans[first.span].color;
-            run.position = Vector2(x, y);
             run.first_visible = first.visible;
+            std::u32string text;
             size_t j = i;
-            // A run is one span's glyphs with consecutive visible indices.
             while (j < line.glyphs.size() && line.glyphs[j].span == first.span &&
-                   line.glyphs[j].visible == first.visible + (j - i)) {
-                append_utf8(run.text, line.glyphs[j].cp);
-                run.width += line.glyphs[j].advance;
-                ++j;
-            }
+                   line.glyphs[j].visible == first.visible + (j - i))
+                text += line.glyphs[j++].cp;
             run.count = j - i;
-            x += run.width;
-            layout.runs.push_back(std::move(run));
+            run.text = u32_to_utf8(text);
+            run.width = metrics.measure(text, run.style);
+            run.position = Vector2{lr.width, 0};
+            lr.width += run.width;
+            lr.height = std::max(lr.height, metrics.line_height(run.style));
+            lr.runs.push_back(std::move(run));
             i = j;
         }
-        y += height + (li + 1 < lines.size() ? options.line_spacing : 0);
+        max_w = std::max(max_w, lr.width);
+        laid.push_back(std::move(lr));
+    }
+    const float box_w = options.wrap_width > 0 ? options.wrap_width : max_w;
+    float y = 0;
+    for (size_t li = 0; li < laid.size(); ++li) {
+        LineRuns& lr = laid[li];
+        TextAlign align = lr.center ? TextAlign::Center : options.align;
+        float x = align == TextAlign::Center ? (box_w - lr.width) * 0.5f
+                  : align == TextAlign::Right ? box_w - lr.width
+                                              : 0.0f;
+        for (TextRun& run : lr.runs) {
+            run.position = Vector2{run.position.x + x, y};
+            layout.runs.push_back(std::move(run));
+        }
+        y += lr.height + (li + 1 < laid.size() ? options.line_spacing : 0);
     }
     layout.size = Vector2(max_w, y);
     layout.line_count = int(lines.size());

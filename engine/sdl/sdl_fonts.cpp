@@ -67,6 +67,16 @@ float SdlFonts::line_height(const FontStyle& style) {
     return h;
 }
 
+float SdlFonts::measure(std::u32string_view text, const FontStyle& style) {
+    const int px = pixel_size(style.size);
+    TTF_Font* f = font(px, style.bold);
+    if (!f) return FontMetrics::measure(text, style);
+    std::string s = u32_to_utf8(text);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return FontMetrics::measure(text, style);
+    return float(w) * float(style.size) / float(px);
+}
+
 const SdlFonts::TextTexture* SdlFonts::text(SDL_Renderer* renderer, std::string_view utf8, int pixel_size,
                                              bool bold) {
     if (utf8.empty()) return nullptr;

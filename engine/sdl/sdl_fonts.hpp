@@ -36,6 +36,7 @@ public:
 
     float advance(char32_t cp, const FontStyle& style) override;
     float line_height(const FontStyle& style) override;
+    float measure(std::u32string_view text, const FontStyle& style) override;
 
     struct TextTexture {
         SDL_Texture* texture = nullptr;
