@@ -12,23 +12,6 @@ namespace rudoz {
 
 namespace {
 
-// Asset paths come from scene files: keep them inside the asset folders.
-bool safe_asset_path(std::string_view p) {
-    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= p.size()) {
-        size_t end = p.find('/', start);
-        if (end == std::string_view::npos) end = p.size();
-        if (p.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-bool has_picture_extension(std::string_view p) {
-    return p.ends_with(".png") || p.ends_with(".svg");
-}
-
 std::optional<float> svg_attribute(const std::string& head, const std::string& name, size_t from) {
     size_t at = head.find(" " + name + "=\"", from);
     if (at == std::string::npos) return std::nullopt;
@@ -68,19 +51,12 @@ std::optional<Vector2> TextureLibrary::probe_size(const std::string& file) {
 }
 
 std::optional<std::string> TextureLibrary::resolve(std::string_view path) const {
-    if (!safe_asset_path(path)) return std::nullopt;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
-        std::string base = *root + "/" + std::string(path);
-        if (has_picture_extension(path)) {
-            if (fs::is_regular_file(base, ec)) return base;
-            continue;
-        }
-        for (const char* ext : {".svg", ".png"})
-            if (fs::is_regular_file(base + ext, ec)) return base + ext;
-    }
-    return std::nullopt;
+    if (!ResourcePaths::is_safe_relative(path) || path.empty()) return std::nullopt;
+    std::optional<std::filesystem::path> file;
+    if (path.ends_with(".png") || path.ends_with(".svg")) file = paths().find(path);
+    else file = paths().find_any(path, {".svg", ".png"});
+    if (!file) return std::nullopt;
+    return file->string();
 }
 
 TextureRef TextureLibrary::make(std::string_view path) {
@@ -130,13 +106,19 @@ std::shared_ptr<const Image> TextureLibrary::image(std::string_view path) {
     return img;
 }
 
+void TextureLibrary::set_resource_paths(const ResourcePaths* paths) {
+    external_ = paths;
+    clear();
+}
+
 void TextureLibrary::set_asset_root(std::string dir) {
-    roots_ = {std::move(dir)};
+    own_paths_.clear_overlays();
+    own_paths_.set_base_root(std::move(dir));
     clear();
 }
 
 void TextureLibrary::add_asset_root(std::string dir) {
-    roots_.push_back(std::move(dir));
+    own_paths_.add_root(dir);
     clear();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/image.hpp"
+#include "engine/resource_paths.hpp"
 #include "engine/math.hpp"
 
 namespace rudoz {
@@ -43,8 +44,10 @@ public:
     bool exists(std::string_view path) const { return resolve(path).has_value(); }
     std::optional<std::string> resolve(std::string_view path) const;
 
-    // Folders searched for pictures; the last one added wins (packs laid over
-    // the asset tree).
+    // Where pictures are found: the scene tree's asset roots (content packs laid
+    // over the game), or, until one is given, the source tree's assets/ folder.
+    void set_resource_paths(const ResourcePaths* paths);
+    // Roots of the library's own paths (when no tree's are set).
     void set_asset_root(std::string dir);
     void add_asset_root(std::string dir);
     void set_loader(std::shared_ptr<TextureLoader> loader);
@@ -59,7 +62,9 @@ public:
 
 private:
     TextureRef make(std::string_view path);
-    std::vector<std::string> roots_{std::string(RUDOZ_SOURCE_ROOT) + "/assets"};
+    const ResourcePaths& paths() const { return external_ ? *external_ : own_paths_; }
+    ResourcePaths own_paths_;
+    const ResourcePaths* external_ = nullptr;
     std::shared_ptr<TextureLoader> loader_;
     std::map<std::string, TextureRef, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> images_;
