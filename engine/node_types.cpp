@@ -2,6 +2,7 @@
 #include "engine/canvas_item.hpp"
 #include "engine/timer.hpp"
 #include "engine/type_info.hpp"
+#include "engine/ui/ui_types.hpp"
 
 namespace rudoz {
 
@@ -11,6 +12,7 @@ TypeRegistry::TypeRegistry() {
     add<Node2D>();
     add<Timer>();
     add<AnimationPlayer>();
+    add_ui_types(*this);
 }
 
 TypeRegistry& node_types() {

@@ -133,19 +133,38 @@ bool Window::set_size(int size_index) {
     return true;
 }
 
+void Window::set_pixel_size(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    update_scale();
+}
+
+WindowFrame Window::usable_screen_area() const {
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &area);
+    return WindowFrame{area.x, area.y, area.w, area.h};
+}
+
+WindowFrame Window::frame() const {
+    int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    return WindowFrame{x - left, y - top, w + left + right, h + top + bottom};
+}
+
+void Window::set_frame_position(int x, int y) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    SDL_SetWindowPosition(window_, x + left, y + top);
+}
+
 // Centre of the window, decorations included, on the centre of the usable area
 // of the screen it is on.
 void Window::center() {
     if (mode_ == FULLSCREEN) return;
-    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    SDL_Rect area;
-    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return;
-    int w, h, top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-    int outer_w = w + left + right, outer_h = h + top + bottom;
-    int x = area.x + area.w / 2 - outer_w / 2, y = area.y + area.h / 2 - outer_h / 2;
-    SDL_SetWindowPosition(window_, x + left, y + top);
+    const WindowFrame area = usable_screen_area(), f = frame();
+    set_frame_position(area.x + area.width / 2 - f.width / 2, area.y + area.height / 2 - f.height / 2);
 }
 
 bool Window::set_cursor(const std::string& png_file, int hot_x, int hot_y) {

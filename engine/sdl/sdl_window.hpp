@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/screen.hpp"
 #include "engine/sdl/sdl_canvas.hpp"
 
 namespace rudoz {
@@ -51,6 +52,11 @@ public:
     bool set_mode(int mode);
     bool set_size(int size_index);
     void center();
+    // The same at the level of pixels, for the settings.
+    void set_pixel_size(int width, int height);
+    WindowFrame usable_screen_area() const;
+    WindowFrame frame() const;  // decorations included
+    void set_frame_position(int x, int y);
     int mode() const { return mode_; }
     // Window pixels per logical unit.
     float scale() const;

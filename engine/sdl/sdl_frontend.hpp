@@ -1,0 +1,51 @@
+#pragma once
+// The game in a window: opens it over a scene tree, feeds the window's events
+// to the input state, the UI controls and the tree's nodes, and draws the tree
+// every frame. It is the program's Screen while open.
+#include <memory>
+#include <string>
+
+#include "engine/render/screen.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl/sdl_window.hpp"
+#include "engine/ui/gui.hpp"
+
+namespace rudoz {
+
+class WindowFrontend : public Screen {
+public:
+    // Null (logged) when no window can be opened.
+    static std::unique_ptr<WindowFrontend> open(SceneTree& tree, const WindowOptions& options);
+    ~WindowFrontend() override;
+
+    // Before each frame: starts the input frame and handles pending events. A
+    // close request asks the tree to quit.
+    void poll_events();
+    // After each frame: draws the tree, saves a requested screenshot, presents.
+    void draw_frame();
+    // Draws the tree and saves that frame as PNG at once; false (logged) on failure.
+    bool draw_and_save(const std::string& png_file);
+
+    Window& window() { return *window_; }
+    Gui& gui() { return gui_; }
+    // Background behind everything (the letterbox and undrawn parts).
+    void set_clear_color(const Color& c) { clear_ = c; }
+
+    bool save_screenshot(const std::string& png_file) override;
+    void set_window_mode(bool fullscreen, bool borderless) override;
+    void set_window_size(int width, int height) override;
+    WindowFrame usable_screen_area() const override;
+    WindowFrame window_frame() const override;
+    void set_window_position(int x, int y) override;
+
+private:
+    WindowFrontend(SceneTree& tree, std::unique_ptr<Window> w) : tree_(tree), window_(std::move(w)) {}
+    void handle(InputEvent& e);
+    SceneTree& tree_;
+    std::unique_ptr<Window> window_;
+    Gui gui_;
+    Color clear_{0, 0, 0, 1};
+    std::string pending_screenshot_;
+};
+
+}  // namespace rudoz
