@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/dev_demo.hpp"
 #include "app/options.hpp"
 #include "engine/log.hpp"
 #include "engine/main_loop.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sdl/sdl_frontend.hpp"
 #include "game/core/game_setup.hpp"
 
 namespace {
 // Until the game's own first scene exists, a small scene shows the engine running.
-constexpr const char* DEFAULT_SCENE = "dev/hello";
+constexpr const char* DEFAULT_SCENE = "dev/demo";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,18 +32,35 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    node_types().add<DevDemo>();
+    LoopSettings loop;
+    loop.fake_clock = opts.headless;
+    loop.max_frames = opts.frames;
+    loop.max_seconds = opts.seconds;
     SceneTree tree;
+    // The window comes first: pictures are loaded for it as the scene is made.
+    std::unique_ptr<WindowFrontend> window;
+    if (!opts.headless) {
+        window = WindowFrontend::open(tree, WindowOptions{});
+        if (!window) return 1;
+        loop.before_frame = [&] { window->poll_events(); };
+        loop.after_frame = [&] { window->draw_frame(); };
+    } else if (!opts.screenshot.empty()) {
+        log_warning("rudoz: --screenshot needs a window; none is taken headless");
+    }
     GameServices services;
     if (!opts.headless) services.http = make_curl_http_client();
     install_game(tree, std::move(services));
     const std::string scene = opts.scene.empty() ? DEFAULT_SCENE : opts.scene;
     if (!tree.change_scene(scene)) return 1;
 
-    LoopSettings loop;
-    loop.fake_clock = opts.headless;
-    loop.max_frames = opts.frames;
-    loop.max_seconds = opts.seconds;
     const int code = run_main_loop(tree, loop);
+    if (window && !opts.screenshot.empty()) {
+        // The last frame once more, kept this time.
+        if (!window->draw_and_save(opts.screenshot)) return 1;
+        log_info("screenshot " + opts.screenshot + " saved!");
+    }
+    window.reset();
     if (opts.headless) log_info("rudoz: " + std::to_string(tree.frame_count()) + " frames run headless");
     return code;
 }

@@ -32,7 +32,8 @@ bool is_language_code(const std::string& s) {
 }  // namespace
 
 std::string usage_text() {
-    return "usage: rudoz [--headless] [--data-dir DIR] [--frames N] [--seconds S] [--lang CODE] [--scene PATH]\n";
+    return "usage: rudoz [--headless] [--data-dir DIR] [--frames N] [--seconds S] [--lang CODE] [--scene PATH]\n"
+           "             [--screenshot FILE]\n";
 }
 
 OptionsResult parse_options(const std::vector<std::string>& args) {
@@ -65,6 +66,9 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
             if (!value(v) || !ResourcePaths::is_safe_relative(v))
                 return {std::nullopt, "--scene needs a scene path such as game/machine"};
             o.scene = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};
+            o.screenshot = v;
         } else {
             return {std::nullopt, "unknown argument '" + a + "'"};
         }

@@ -5,6 +5,7 @@
 //   --frames N        quit after N frames          --seconds S   quit after S seconds of frames
 //   --lang CODE       start in this language ("eng", "chi", ...)
 //   --scene PATH      start in this scene ("game/machine") instead of the first one
+//   --screenshot FILE save the last frame as PNG (needs the window)
 //   --help
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,7 @@ struct Options {
     double seconds = -1;    // negative: no limit
     std::string lang;
     std::string scene;
+    std::string screenshot;
 };
 
 struct OptionsResult {

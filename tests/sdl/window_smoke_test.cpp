@@ -54,7 +54,7 @@ TEST(WindowSmoke, RunsThirtyFramesAndSavesANonBlankScreenshot) {
     ASSERT_TRUE(fs::exists(game_binary())) << game_binary();
     fs::path dir = temp_dir();
     fs::path shot = dir / "frame.png";
-    ASSERT_EQ(run({game_binary().string(), "--frames", "30", "--screenshot", shot.string(), "--data-dir",
+    ASSERT_EQ(run({game_binary().string(), "--scene", "dev/demo", "--frames", "30", "--screenshot", shot.string(), "--data-dir",
                    (dir / "data").string()}),
               0);
     ASSERT_TRUE(fs::exists(shot));
