@@ -36,6 +36,4 @@ void add_ui_types(TypeRegistry& r) {
     r.add<TextEdit>();
 }
 
-void register_ui_types() { add_ui_types(node_types()); }
-
 }  // namespace rudoz
