@@ -17,11 +17,11 @@
 #include "model/item_catalogue.hpp"
 #include "model/meter_record.hpp"
 #include "model/queue_entry.hpp"
+#include "model/queue_timer.hpp"
 
 namespace rudoz {
 
 class Model;
-class QueueTimer;
 
 class Digest : public Node {
     RUDOZ_NODE(Digest, Node)
@@ -118,24 +118,6 @@ private:
     std::vector<Slot> queue_;
     std::vector<NodeRef<QueueTimer>> timers_;
     uint64_t next_serial_ = 1;
-};
-
-// The repeating timer of one queued food, named by its entry id. Its wait
-// follows the digestion or absorption speed; every cycle moves its entry on by
-// "tick", and the timer frees itself when the entry is done or gone.
-class QueueTimer : public Timer {
-    RUDOZ_NODE(QueueTimer, Timer)
-public:
-    QueueTimer(Digest& digest, std::string id, uint64_t serial);
-    std::string id;
-    void update_wait_time();
-    void _on_timeout();
-
-private:
-    friend class Digest;
-    Digest& digest_;
-    uint64_t serial_;
-    size_t slot_hint_ = 0;  // where the entry stood last time
 };
 
 }  // namespace rudoz
