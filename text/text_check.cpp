@@ -6,6 +6,9 @@
 #include <regex>
 #include <set>
 
+#include "model/form_tables.hpp"
+#include "model/item_catalogue.hpp"
+
 namespace rudoz {
 
 namespace {
@@ -355,6 +358,18 @@ void compare_shape(const Variant& a, const Variant& e, const Where& w, bool extr
 }
 
 }  // namespace
+
+TextCheckInput game_text_check_input() {
+    TextCheckInput in;
+    for (const auto& row : item_rows()) in.item_codes.emplace_back(row.code);
+    const Route order[] = {Route::Healthy, Route::Liquid,  Route::Unhealthy, Route::Parasite, Route::Anomaly,
+                           Route::Anorexia, Route::Centipede, Route::Leech,   Route::Fetus,    Route::Default,
+                           Route::Rot,      Route::Vampire, Route::Alien};
+    in.form_keys.push_back("healthy0");
+    for (Route r : order)
+        for (size_t stage = 1; stage <= forms::thresholds(r).size(); ++stage) in.form_keys.push_back(forms::form_key(r, stage));
+    return in;
+}
 
 std::vector<std::string> check_english(const TextTables& eng, const TextCheckInput& in) {
     Problems out;

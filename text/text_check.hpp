@@ -14,6 +14,9 @@ struct TextCheckInput {
     std::vector<std::string> form_keys;   // the girl's form keys, in route order ("healthy0" first)
 };
 
+// The game's own item codes and form keys (the remark table's route order).
+TextCheckInput game_text_check_input();
+
 // English, the source language, against the fixed layout.
 std::vector<std::string> check_english(const TextTables& eng, const TextCheckInput& in);
 // Another language against English's layout: same tables, keys, order and shapes.

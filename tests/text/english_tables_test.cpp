@@ -2,9 +2,7 @@
 
 #include "engine/scene_tree.hpp"
 #include "model/content.hpp"
-#include "model/form_tables.hpp"
 #include "model/globals.hpp"
-#include "model/item_catalogue.hpp"
 #include "model/model.hpp"
 #include "model/progression.hpp"
 #include "text/text_check.hpp"
@@ -13,18 +11,7 @@
 using namespace rudoz;
 
 namespace {
-TextCheckInput catalogue_input() {
-    TextCheckInput in;
-    for (const auto& row : item_rows()) in.item_codes.emplace_back(row.code);
-    // The remark table's own route order.
-    const Route order[] = {Route::Healthy, Route::Liquid,  Route::Unhealthy, Route::Parasite, Route::Anomaly,
-                           Route::Anorexia, Route::Centipede, Route::Leech,   Route::Fetus,    Route::Default,
-                           Route::Rot,      Route::Vampire, Route::Alien};
-    in.form_keys.push_back("healthy0");
-    for (Route r : order)
-        for (size_t stage = 1; stage <= forms::thresholds(r).size(); ++stage) in.form_keys.push_back(forms::form_key(r, stage));
-    return in;
-}
+TextCheckInput catalogue_input() { return game_text_check_input(); }
 }  // namespace
 
 TEST(EnglishTables, MatchTheLayoutTheGameReads) {

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "model/form_tables.hpp"
-#include "model/item_catalogue.hpp"
 #include "text/text_check.hpp"
 #include "text/text_tables.hpp"
 
@@ -14,15 +12,7 @@ using namespace rudoz;
 
 int main(int argc, char** argv) {
     std::string root = argc > 1 ? argv[1] : text_data_root();
-    TextCheckInput in;
-    for (const auto& row : item_rows()) in.item_codes.emplace_back(row.code);
-    const Route order[] = {Route::Healthy, Route::Liquid,  Route::Unhealthy, Route::Parasite, Route::Anomaly,
-                           Route::Anorexia, Route::Centipede, Route::Leech,   Route::Fetus,    Route::Default,
-                           Route::Rot,      Route::Vampire, Route::Alien};
-    in.form_keys.push_back("healthy0");
-    for (Route r : order)
-        for (size_t s = 1; s <= forms::thresholds(r).size(); ++s) in.form_keys.push_back(forms::form_key(r, s));
-
+    TextCheckInput in = game_text_check_input();
     std::vector<std::string> problems;
     TextTables eng = TextTables::load(root + "/eng", "eng", &problems);
     for (const auto& p : check_english(eng, in)) problems.push_back("eng: " + p);
