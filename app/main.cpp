@@ -6,12 +6,17 @@
 
 #include "app/dev_demo.hpp"
 #include "app/options.hpp"
+#include "app/settings_sink.hpp"
+#include "engine/audio/audio_out.hpp"
 #include "engine/log.hpp"
 #include "engine/main_loop.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "game/core/game_setup.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "text/translate.hpp"
 
 namespace {
 // Until the game's own first scene exists, a small scene shows the engine running.
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
     loop.fake_clock = opts.headless;
     loop.max_frames = opts.frames;
     loop.max_seconds = opts.seconds;
+    // Made before the tree, so it outlives every node that plays through it.
+    std::unique_ptr<AudioOut> audio = opts.headless ? std::make_unique<SilentAudioOut>() : make_sdl_audio_out();
     SceneTree tree;
     // The window comes first: pictures are loaded for it as the scene is made.
     std::unique_ptr<WindowFrontend> window;
@@ -48,9 +55,22 @@ int main(int argc, char** argv) {
     } else if (!opts.screenshot.empty()) {
         log_warning("rudoz: --screenshot needs a window; none is taken headless");
     }
+    AppSettingsSink sink(window ? &window->window() : nullptr, audio.get());
     GameServices services;
     if (!opts.headless) services.http = make_curl_http_client();
-    install_game(tree, std::move(services));
+    services.audio = audio.get();
+    services.settings_sink = &sink;
+    services.data_dir = opts.data_dir;
+    Model& model = install_game(tree, std::move(services));
+    if (!opts.lang.empty()) {
+        if (Translate::is_language(opts.lang)) {
+            model.globals().language = opts.lang;
+            Translate::init_refs(model);
+            Translate::init_progression(model);
+        } else {
+            log_warning("rudoz: unknown language code " + opts.lang + "; starting in English");
+        }
+    }
     const std::string scene = opts.scene.empty() ? DEFAULT_SCENE : opts.scene;
     if (!tree.change_scene(scene)) return 1;
 

@@ -9,11 +9,14 @@
 #include "engine/rng.hpp"
 #include "engine/variant.hpp"
 #include "model/model.hpp"
+#include "model/settings.hpp"
 #include "model/world_tables.hpp"
 
 namespace rudoz {
 
-class Globals : public Node {
+// The player's settings (text speed, window, volumes, the install seed, the
+// cross-save storage) are members of Globals, as every screen reads them there.
+class Globals : public Node, public PlayerSettings {
     RUDOZ_NODE(Globals, Node)
 public:
     Globals();

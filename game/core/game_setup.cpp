@@ -2,9 +2,12 @@
 
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/storage.hpp"
 #include "game/core/globals_hud.hpp"
+#include "game/shell/sound.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "model/save.hpp"
 #include "text/translate.hpp"
 
 namespace rudoz {
@@ -24,6 +27,12 @@ Model& install_game(SceneTree& tree, GameServices services) {
     // The record made while the singletons were created had no texts yet (the
     // lore lines come from the language's tables); start from a complete one.
     globals.reset_data();
+
+    const std::filesystem::path dir = services.data_dir.empty() ? Storage::user_data_dir() : services.data_dir;
+    Save& save = Save::install(tree, Storage(dir));
+    save.install_settings(globals, services.settings_sink);
+
+    tree.add_autoload("Sound", std::make_unique<Sound>(services.audio));
     GlobalsHud::install(globals);
     return model;
 }

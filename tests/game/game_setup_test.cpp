@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
@@ -12,8 +15,12 @@
 using namespace rudoz;
 
 TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rudoz_setup_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     SceneTree tree;
-    Model& m = install_game(tree);
+    GameServices services;
+    services.data_dir = dir;
+    Model& m = install_game(tree, std::move(services));
     tree.step_frames(1);
     EXPECT_NE(tree.autoload<HttpHub>("Http"), nullptr);
     EXPECT_EQ(Model::of(tree), &m);
@@ -31,4 +38,9 @@ TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
     EXPECT_EQ(tree.current_scene(), before);
     EXPECT_FALSE(tree.paused());
     EXPECT_EQ(m.globals().game_data["curr_loc"].str(), "game/no_such_scene");
+    EXPECT_NE(tree.autoload_node("Save"), nullptr);
+    EXPECT_NE(tree.autoload_node("Sound"), nullptr);
+    // The first start wrote the settings record into the data folder.
+    EXPECT_TRUE(std::filesystem::exists(dir / "config.dat"));
+    std::filesystem::remove_all(dir);
 }
