@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation_player.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/core/loading_screen.hpp"
 #include "model/globals.hpp"
@@ -24,6 +25,7 @@ Globals* GlobalsHud::globals() const { return dynamic_cast<Globals*>(parent()); 
 
 void GlobalsHud::ready() {
     set_process_mode(ProcessMode::Always);
+    set_z_index(OVERLAY_Z);
     loader_ = make_child<LoadingScreen>("loading_screen");
     loader_->switch_scene = [this](const std::string& path) {
         if (switch_scene) switch_scene(path);
@@ -49,6 +51,12 @@ void GlobalsHud::ready() {
 
 void GlobalsHud::process(double) {
     if (SceneTree* t = tree()) fps_text_ = std::to_string(int(std::lround(t->fps()))) + " fps";
+}
+
+void GlobalsHud::draw(Canvas& canvas) {
+    if (fade_ <= 0.0) return;
+    // The logical canvas is 1280x720; a margin covers any letterboxing.
+    canvas.draw_rect(Rect2{{-64, -64}, {1280 + 128, 720 + 128}}, Color{0.02, 0.015, 0.03, fade_});
 }
 
 void GlobalsHud::change_scene(const std::string& path) {

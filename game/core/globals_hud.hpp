@@ -42,9 +42,13 @@ public:
     void _on_anim_animation_finished(const std::string& name);
     void _on_loading_screen_done();
 
+    // Above every scene, its dialogs included.
+    static constexpr int OVERLAY_Z = 4000;
+
 protected:
     void ready() override;
     void process(double delta) override;
+    void draw(Canvas& canvas) override;
 
 private:
     Globals* globals() const;
