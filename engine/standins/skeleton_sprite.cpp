@@ -16,13 +16,19 @@ namespace rudoz {
 namespace {
 constexpr double EPSILON = 1e-9;
 
-SkeletonSprite::FileResolver& resolver() {
-    static SkeletonSprite::FileResolver r = [](const std::string& rel) -> std::optional<std::string> {
-        std::filesystem::path p = std::filesystem::path(RUDOZ_SOURCE_ROOT) / "assets" / (rel + ".json");
+std::vector<std::string>& file_roots() {
+    static std::vector<std::string> roots{std::string(RUDOZ_SOURCE_ROOT) + "/assets"};
+    return roots;
+}
+
+std::optional<std::string> find_file(const std::string& rel) {
+    if (rel.empty() || rel.front() == '/' || rel.find("..") != std::string::npos) return std::nullopt;
+    const auto& roots = file_roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        std::filesystem::path p = std::filesystem::path(*it) / (rel + ".json");
         if (std::filesystem::is_regular_file(p)) return p.string();
-        return std::nullopt;
-    };
-    return r;
+    }
+    return std::nullopt;
 }
 
 // Shared skeleton files are read once per run; a hundred scenes share one.
@@ -100,8 +106,8 @@ std::shared_ptr<const SkeletonData> skeleton_from_variant(const Variant& v, std:
     return data;
 }
 
-void SkeletonSprite::set_file_resolver(FileResolver r) {
-    resolver() = std::move(r);
+void SkeletonSprite::add_file_root(const std::string& dir) {
+    file_roots().push_back(dir);
     file_cache().clear();
 }
 
@@ -154,7 +160,7 @@ void SkeletonSprite::set_skeleton_file(const std::string& rel) {
         install(cached->second);
         return;
     }
-    auto file = resolver()(rel);
+    auto file = find_file(rel);
     if (!file) {
         log_error("skeleton " + path() + ": no skeleton file '" + rel + "'");
         return;

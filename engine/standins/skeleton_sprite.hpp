@@ -34,10 +34,9 @@ public:
     static void bind_type(TypeBuilder<SkeletonSprite>& t);
     using Node2D::Node2D;
 
-    // Finds "skeleton_file" data by asset path; the default looks under the
-    // source tree's assets/ folder. Content packs install one that sees them.
-    using FileResolver = std::function<std::optional<std::string>(const std::string& relative)>;
-    static void set_file_resolver(FileResolver resolver);
+    // "skeleton_file" data is looked up in these folders, the last added first
+    // (content packs), then in the source tree's assets/ folder.
+    static void add_file_root(const std::string& dir);
 
     const Variant& skeleton() const { return skeleton_; }
     void set_skeleton(const Variant& data);

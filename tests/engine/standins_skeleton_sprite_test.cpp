@@ -143,7 +143,7 @@ TEST(SkeletonData, MalformedDataIsRefusedWithAReason) {
     }
 }
 
-TEST(SkeletonData, SharedFilesAreFoundByTheResolver) {
+TEST(SkeletonData, SharedFilesAreFoundUnderTheAssets) {
     SceneTree tree;
     auto* s = tree.root()->make_child<SkeletonSprite>("s");
     s->set_skeleton_file("animations/skeletons/begging");
