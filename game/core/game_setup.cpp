@@ -4,7 +4,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/storage.hpp"
 #include "game/core/globals_hud.hpp"
-#include "game/shell/sound.hpp"
+#include "game/shell/shell_setup.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/save.hpp"
@@ -32,7 +32,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     Save& save = Save::install(tree, Storage(dir));
     save.install_settings(globals, services.settings_sink);
 
-    tree.add_autoload("Sound", std::make_unique<Sound>(services.audio));
+    install_shell(tree, services.audio);
     GlobalsHud::install(globals);
     return model;
 }
