@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "engine/animation_player.hpp"
+#include "engine/input_event.hpp"
+#include "engine/log.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/core/loading_screen.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "model/save.hpp"
 
 namespace rudoz {
 
@@ -81,6 +85,24 @@ void GlobalsHud::_on_loading_screen_done() {
 
 void GlobalsHud::reload_scene() {
     if (SceneTree* t = tree()) t->reload_current_scene();
+}
+
+void GlobalsHud::input(InputEvent& event) {
+    if (event.kind != InputEvent::Kind::Action || !event.pressed || event.echo) return;
+    if (event.action == "screenshot") screenshot();
+    else if (event.action == "f5") reload_scene();
+}
+
+bool GlobalsHud::screenshot() {
+    Screen* s = rudoz::screen();
+    Save* save = Save::of(*this);
+    if (!s || !save) return false;
+    // Not the game's generator: a screenshot must not shift the seeded draws.
+    const std::string name = std::to_string(uint32_t(Rng::entropy())) + ".png";
+    const std::string path = save->files().storage().path_of(name).string();
+    if (!s->save_screenshot(path)) return false;
+    log_info("screenshot " + path + " saved!");
+    return true;
 }
 
 }  // namespace rudoz

@@ -27,6 +27,9 @@ public:
     void change_scene(const std::string& path);
     // "f5": the running scene again, at once (no fade, no pause, location unchanged).
     void reload_scene();
+    // "screenshot": the next frame as "<random number>.png" in the data folder.
+    // False when there is no window (headless) to take it from.
+    bool screenshot();
 
     std::string queue_path;
     LoadingScreen* loader() const { return loader_; }
@@ -49,6 +52,7 @@ protected:
     void ready() override;
     void process(double delta) override;
     void draw(Canvas& canvas) override;
+    void input(InputEvent& event) override;
 
 private:
     Globals* globals() const;

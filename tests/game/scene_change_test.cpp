@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation_player.hpp"
+#include "engine/input_event.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/core/globals_hud.hpp"
@@ -92,4 +93,23 @@ TEST_F(SceneChangeFixture, DirectSwitchFinishesWithinTheSameCall) {
     hud->loader()->start_load("game/main_scene");
     EXPECT_EQ(done, 1);
     EXPECT_EQ(switched, std::vector<std::string>{"game/main_scene"});
+}
+
+TEST_F(SceneChangeFixture, F5ReloadsAtOnceWithoutTouchingTheLocation) {
+    ASSERT_TRUE(tree.change_scene("dev/hello"));
+    tree.step_frames(1);
+    Node* first = tree.current_scene();
+    ASSERT_NE(first, nullptr);
+    model->globals().game_data["curr_loc"] = "game/main_scene";
+    InputEvent f5;
+    f5.kind = InputEvent::Kind::Action;
+    f5.action = "f5";
+    f5.pressed = true;
+    tree.dispatch_input(f5);
+    tree.step_frames(1);
+    EXPECT_NE(tree.current_scene(), first);  // a fresh instance of the same scene
+    EXPECT_EQ(tree.current_scene()->scene_file(), "dev/hello");
+    EXPECT_FALSE(tree.paused());
+    EXPECT_EQ(model->globals().game_data["curr_loc"].str(), "game/main_scene");
+    EXPECT_FALSE(hud->screenshot());  // headless: no window to take it from
 }
