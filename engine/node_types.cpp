@@ -1,4 +1,5 @@
 #include "engine/animation_player.hpp"
+#include "engine/audio/audio_hub.hpp"
 #include "engine/canvas_item.hpp"
 #include "engine/timer.hpp"
 #include "engine/type_info.hpp"
@@ -12,6 +13,7 @@ TypeRegistry::TypeRegistry() {
     add<Node2D>();
     add<Timer>();
     add<AnimationPlayer>();
+    add<SoundPlayer>();
     add_ui_types(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/game_setup.hpp"
 
+#include "engine/audio/audio_hub.hpp"
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/storage.hpp"
