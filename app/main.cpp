@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/dev_demo.hpp"
 #include "app/options.hpp"
 #include "app/settings_sink.hpp"
 #include "engine/audio/audio_out.hpp"
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    node_types().add<DevDemo>();
     LoopSettings loop;
     loop.fake_clock = opts.headless;
     loop.max_frames = opts.frames;

@@ -4,6 +4,7 @@
 #include "engine/type_info.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/containers.hpp"
+#include "engine/ui/dev_demo.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/option_button.hpp"
 #include "engine/ui/panel.hpp"
@@ -34,6 +35,7 @@ void add_ui_types(TypeRegistry& r) {
     r.add<ScrollContainer>();
     r.add<LineEdit>();
     r.add<TextEdit>();
+    r.add<DevDemo>();  // the script of the layer's demo scene, dev/demo
 }
 
 }  // namespace rudoz

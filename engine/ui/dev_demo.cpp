@@ -1,4 +1,4 @@
-#include "app/dev_demo.hpp"
+#include "engine/ui/dev_demo.hpp"
 
 #include "engine/timer.hpp"
 #include "engine/tween.hpp"
