@@ -10,15 +10,18 @@
 
 namespace rudoz {
 
-SDL_Surface* SdlTextureLoader::load_surface(const std::string& file, Vector2 logical_size, float scale) {
+SDL_Surface* SdlTextureLoader::load_surface(const std::string& file, Vector2 logical_size, float scale,
+                                            const PictureCache* cache) {
     SDL_Surface* surf = nullptr;
     if (file.ends_with(".svg")) {
+        const int w = std::max(1, int(std::lround(logical_size.x * scale)));
+        const int h = std::max(1, int(std::lround(logical_size.y * scale)));
+        if (cache && (surf = cache->load(file, w, h))) return surf;
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            int w = std::max(1, int(std::lround(logical_size.x * scale)));
-            int h = std::max(1, int(std::lround(logical_size.y * scale)));
             surf = IMG_LoadSizedSVG_RW(rw, w, h);
             SDL_RWclose(rw);
         }
+        if (surf && cache) cache->store(file, w, h, surf);
     } else {
         surf = IMG_Load(file.c_str());
     }
@@ -26,9 +29,35 @@ SDL_Surface* SdlTextureLoader::load_surface(const std::string& file, Vector2 log
     return surf;
 }
 
-std::shared_ptr<void> SdlTextureLoader::wrap(SDL_Texture* tex) {
+namespace {
+// Whether every pixel is opaque: such pictures (backgrounds) are drawn without
+// blending, which costs much less on a software GL.
+bool opaque(SDL_Surface* surf) {
+    if (!surf->format->Amask) return true;
+    // Pictures come as RGBA already (the rasteriser's and the cache's format); others are converted.
+    SDL_Surface* rgba = surf->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surf
+                            : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool all = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && all; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                all = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    if (rgba != surf) SDL_FreeSurface(rgba);
+    return all;
+}
+}  // namespace
+
+std::shared_ptr<void> SdlTextureLoader::wrap(SDL_Texture* tex, bool is_opaque) {
     if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, is_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     std::weak_ptr<bool> alive = alive_;
     return std::shared_ptr<void>(tex, [alive](void* p) {
         if (alive.lock()) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
@@ -36,15 +65,16 @@ std::shared_ptr<void> SdlTextureLoader::wrap(SDL_Texture* tex) {
 }
 
 std::shared_ptr<void> SdlTextureLoader::upload(const std::string& file, Vector2 logical_size) {
-    SDL_Surface* surf = load_surface(file, logical_size, raster_scale_);
+    SDL_Surface* surf = load_surface(file, logical_size, raster_scale_, &cache_);
     if (!surf) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
+    const bool is_opaque = opaque(surf);
     SDL_FreeSurface(surf);
-    return wrap(tex);
+    return wrap(tex, is_opaque);
 }
 
 std::shared_ptr<const Image> SdlTextureLoader::decode(const std::string& file, Vector2 logical_size) {
-    SDL_Surface* surf = load_surface(file, logical_size, 1.0f);
+    SDL_Surface* surf = load_surface(file, logical_size, 1.0f, &cache_);
     if (!surf) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surf);
@@ -66,7 +96,7 @@ std::shared_ptr<void> SdlTextureLoader::upload_image(const Image& image) {
     if (!surf) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
     SDL_FreeSurface(surf);
-    return wrap(tex);
+    return wrap(tex, false);
 }
 
 }  // namespace rudoz

@@ -6,14 +6,16 @@
 #include <memory>
 
 #include "engine/render/texture.hpp"
+#include "engine/sdl/picture_cache.hpp"
 
 namespace rudoz {
 
 class SdlTextureLoader : public TextureLoader {
 public:
     // `alive` is the renderer's life token: textures outliving it are not freed twice.
-    SdlTextureLoader(SDL_Renderer* renderer, std::weak_ptr<bool> alive, float raster_scale)
-        : renderer_(renderer), alive_(std::move(alive)), raster_scale_(raster_scale) {}
+    SdlTextureLoader(SDL_Renderer* renderer, std::weak_ptr<bool> alive, float raster_scale,
+                     std::string cache_folder = "")
+        : renderer_(renderer), alive_(std::move(alive)), raster_scale_(raster_scale), cache_(std::move(cache_folder)) {}
 
     std::shared_ptr<void> upload(const std::string& file, Vector2 logical_size) override;
     std::shared_ptr<const Image> decode(const std::string& file, Vector2 logical_size) override;
@@ -21,13 +23,15 @@ public:
 
     // A picture file as a surface at `scale` times its logical size (SVG) or its
     // own size (PNG); null and logged on failure.
-    static SDL_Surface* load_surface(const std::string& file, Vector2 logical_size, float scale);
+    static SDL_Surface* load_surface(const std::string& file, Vector2 logical_size, float scale,
+                                     const PictureCache* cache = nullptr);
 
 private:
-    std::shared_ptr<void> wrap(SDL_Texture* tex);
+    std::shared_ptr<void> wrap(SDL_Texture* tex, bool is_opaque);
     SDL_Renderer* renderer_;
     std::weak_ptr<bool> alive_;
     float raster_scale_;
+    PictureCache cache_;
 };
 
 }  // namespace rudoz

@@ -22,9 +22,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     std::unique_ptr<Window> w(new Window());
+    w->picture_cache_ = options.picture_cache;
     const WindowSize& size = WINDOW_SIZES[size_t(std::clamp(options.size_index, 0, 2))];
+    // The window is made in its mode at once: changing it afterwards waits on the window manager.
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.mode == BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
+    if (options.mode == FULLSCREEN) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                  size.height, SDL_WINDOW_ALLOW_HIGHDPI);
+                                  size.height, flags);
     if (!w->window_) {
         log_error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -44,7 +49,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     w->fonts_ = SdlFonts::open();
     if (w->fonts_) set_font_metrics(w->fonts_);
     w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, w->fonts_);
-    w->set_mode(options.mode);
+    w->mode_ = options.mode == BORDERLESS || options.mode == FULLSCREEN ? options.mode : WINDOWED;
     w->update_scale();
     return w;
 }
@@ -77,7 +82,7 @@ float Window::scale() const {
 void Window::update_scale() {
     float s = scale();
     canvas_->set_raster_scale(s);
-    textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, std::max(1.0f, s)));
+    textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, std::max(1.0f, s), picture_cache_));
     if (fonts_) fonts_->set_raster_scale(s);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/screen.hpp"
+#include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/sdl_canvas.hpp"
 
 namespace rudoz {
@@ -27,6 +28,7 @@ struct WindowOptions {
     int mode = WINDOWED;
     int size_index = 1;
     bool software = false;  // force SDL's software renderer
+    std::string picture_cache = PictureCache::default_folder();  // "" for none
 };
 
 class Window {
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     std::shared_ptr<SdlFonts> fonts_;
     int mode_ = WINDOWED;
+    std::string picture_cache_;
 };
 
 }  // namespace rudoz

@@ -1,0 +1,59 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/sdl/picture_cache.hpp"
+
+using namespace rudoz;
+namespace fs = std::filesystem;
+
+namespace {
+SDL_Surface* gradient(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = uint8_t(x), p[1] = uint8_t(y), p[2] = 7, p[3] = uint8_t(x + y);
+        }
+    return s;
+}
+}  // namespace
+
+TEST(PictureCache, KeepsRasterisedPicturesUntilTheFileChanges) {
+    const char* tmp = std::getenv("RUDOZ_TEST_TMP");
+    const fs::path dir = fs::path(tmp ? tmp : "/tmp") / ("picture_cache_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string svg = (dir / "pic.svg").string();
+    std::ofstream(svg) << "<svg viewBox=\"0 0 10 10\"></svg>";
+    PictureCache cache((dir / "cache").string());
+    EXPECT_EQ(cache.load(svg, 30, 20), nullptr);
+    SDL_Surface* s = gradient(30, 20);
+    cache.store(svg, 30, 20, s);
+    SDL_Surface* back = cache.load(svg, 30, 20);
+    ASSERT_NE(back, nullptr);
+    for (int y = 0; y < 20; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(back->pixels) + y * back->pitch,
+                              static_cast<uint8_t*>(s->pixels) + y * s->pitch, 30 * 4),
+                  0);
+    SDL_FreeSurface(back);
+    // Another size is another entry.
+    EXPECT_EQ(cache.load(svg, 60, 40), nullptr);
+    // A damaged entry is a miss, not a crash.
+    for (const auto& e : fs::directory_iterator(dir / "cache")) fs::resize_file(e.path(), 40);
+    EXPECT_EQ(cache.load(svg, 30, 20), nullptr);
+    // A changed file no longer matches what was stored.
+    cache.store(svg, 30, 20, s);
+    std::ofstream(svg, std::ios::app) << "<!-- changed -->";
+    EXPECT_EQ(cache.load(svg, 30, 20), nullptr);
+    // Turned off, it keeps nothing.
+    PictureCache off("");
+    off.store(svg, 30, 20, s);
+    EXPECT_EQ(off.load(svg, 30, 20), nullptr);
+    SDL_FreeSurface(s);
+    fs::remove_all(dir);
+}
