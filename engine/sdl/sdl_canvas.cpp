@@ -16,7 +16,13 @@ void SdlCanvas::quad(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{float(corners[i].x), float(corners[i].y)}, sdl_color(colors[i]), tc[i]};
     static const int indices[6] = {0, 1, 2, 2, 1, 3};
+    // Opaque pictures draw without blending, unless this draw fades them.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    const bool fading = tex && SDL_GetTextureBlendMode(tex, &mode) == 0 && mode == SDL_BLENDMODE_NONE &&
+                        (colors[0].a < 1 || colors[1].a < 1 || colors[2].a < 1 || colors[3].a < 1);
+    if (fading) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    if (fading) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
 }
 
 void SdlCanvas::draw_texture_region(const TextureRef& texture, const Rect2& dst, const Rect2& uv, Color tint) {

@@ -63,9 +63,8 @@ bool Gui::handle(Node* root, InputEvent& event) {
     }
     if (event.kind == Kind::MouseButton) {
         if (!event.pressed) {
-            NodeRef<Control> p = pressed_;
-            if (p && event.button == 1) {
-                pressed_.reset();
+            if (pressed_ && event.button == 1) {
+                NodeRef<Control> p = std::move(pressed_);
                 p->gui_input(event);
                 update_hover(root, event.position);
                 return true;
