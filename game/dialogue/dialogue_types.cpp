@@ -4,6 +4,7 @@
 #include "game/dialogue/dialogue_choice.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/narrative/bg_dialogues.hpp"
+#include "game/narrative/dev/narrative_demo.hpp"
 #include "game/narrative/intro_vn.hpp"
 #include "game/narrative/note_piece.hpp"
 #include "game/narrative/note_viewer.hpp"
@@ -24,6 +25,7 @@ void register_dialogue_types() {
         node_types().add<NotesBoard>();
         node_types().add<NoteViewer>();
         node_types().add<IntroVn>();
+        node_types().add<NarrativeDemo>();
         return true;
     }();
     (void)done;

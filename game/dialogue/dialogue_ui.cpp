@@ -72,6 +72,7 @@ void DialogueUi::ready() {
     more_ = get_node_as<Control>("Frame/Content/more");
     base_click_ = get_node_as<BaseButton>("Frame/BaseClick");
     tag_name_ = get_node_as<Label>("tag_name");
+    name_plate_ = get_node_as<CanvasItem>("NamePlate");
     blocker_ = get_node_as<Control>("Blocker");
     if (!content_) log_error("dialogue: the box has no Frame/Content rich text; talks show nothing");
     for (int i = 1; i <= CHOICE_COUNT; ++i) {
@@ -82,11 +83,14 @@ void DialogueUi::ready() {
     hide_choices();
     if (more_) more_->hide();
     if (blocker_) blocker_->hide();
+    if (tag_name_) tag_name_->hide();
     if (Globals* g = globals()) g->dialogue_active = false;
     hide();
 }
 
 void DialogueUi::process(double) {
+    // The plate behind the speaker's name shows with the name the host sets.
+    if (name_plate_) name_plate_->set_visible(tag_name_ && tag_name_->visible() && !tag_name_->text().empty());
     if (!active_ || disabled_keyboard || !is_visible_in_tree()) return;
     const InputState& in = rudoz::input();
     if (in.is_action_just_pressed("ui_right") || in.is_action_just_pressed("ui_accept")) next_slide();

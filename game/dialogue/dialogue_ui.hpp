@@ -9,8 +9,8 @@
 // scene behind.
 //
 // The box is the scene "game/dialogue/dialogue_ui"; its nodes: Blocker, Frame
-// (with Content, the rich text; Content/more; BaseClick), tag_name and Choices
-// (choice1 ... choice5).
+// (with Content, the rich text; Content/more; BaseClick), tag_name with the
+// NamePlate behind it, and Choices (choice1 ... choice5).
 #include <memory>
 #include <string>
 
@@ -84,6 +84,7 @@ private:
 
     RichTextLabel* content_ = nullptr;
     Label* tag_name_ = nullptr;
+    CanvasItem* name_plate_ = nullptr;
     Control* more_ = nullptr;
     Control* blocker_ = nullptr;
     BaseButton* base_click_ = nullptr;
