@@ -28,6 +28,7 @@ void NoteViewer::ready() {
     trash_ = get_node_as<BaseButton>("Viewer/Trash");
     close_ = get_node_as<BaseButton>("Viewer/Close");
     if (!viewer_ || !text_) log_error("note viewer: the scene lacks its viewer panel or text");
+    if (text_) text_size_ = text_->font_size();
     if (viewer_) viewer_->hide();
     if (SceneTree* t = tree()) t->set_paused(false);
     Model* m = Model::of(*this);
@@ -41,7 +42,13 @@ void NoteViewer::process(double) {
 void NoteViewer::show_note(const std::string& text) {
     if (!viewer_) return;
     if (trash_) trash_->hide();
-    if (text_) text_->set_text(text);
+    if (text_) {
+        // A long note gets smaller letters rather than run off the paper.
+        text_->set_text(text);
+        text_->set_font_size(text_size_);
+        while (text_->font_size() > SMALLEST_TEXT_SIZE && text_->layout().size.y > text_->size().y)
+            text_->set_font_size(text_->font_size() - 1);
+    }
     viewer_->show();
     if (trash_ && active_note) trash_->show();
     if (SceneTree* t = tree()) t->set_paused(true);

@@ -19,6 +19,7 @@ class NoteViewer : public Control {
     RUDOZ_NODE(NoteViewer, Control)
 public:
     static void bind_type(TypeBuilder<NoteViewer>& t);
+    static constexpr int SMALLEST_TEXT_SIZE = 14;
     NoteViewer();
 
     void show_note(const std::string& text);
@@ -43,6 +44,7 @@ private:
     Label* text_ = nullptr;
     BaseButton* trash_ = nullptr;
     BaseButton* close_ = nullptr;
+    int text_size_ = 24;  // the scene's size, used while the text fits
 };
 
 }  // namespace rudoz
