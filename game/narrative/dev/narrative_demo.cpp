@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
+#include "game/narrative/bg_dialogues.hpp"
 #include "game/narrative/note_viewer.hpp"
 #include "game/narrative/notes_board.hpp"
 #include "game/widgets/action_box.hpp"
@@ -21,6 +22,7 @@ void NarrativeDemo::ready() {
     if (name() == "dialogue_demo") run_dialogue();
     else if (name() == "confirm_demo") run_confirm();
     else if (name() == "notes_demo") run_notes();
+    else if (name() == "remarks_demo") run_remarks();
 }
 
 void NarrativeDemo::run_dialogue() {
@@ -71,6 +73,18 @@ void NarrativeDemo::run_notes() {
         if (!b) return;
         if (NotePiece* paper = b->paper_for("help1")) b->noteviewed.emit(paper);
     }, this);
+}
+
+
+void NarrativeDemo::run_remarks() {
+    auto* remarks = get_node_as<BgDialogues>("BG_Dialogues");
+    if (!remarks) return;
+    NodeRef<BgDialogues> ref(remarks);
+    // A walker reaches the girl every second or so.
+    for (int i = 0; i < 6; ++i)
+        tree()->after(0.2 + 1.1 * i, [ref] {
+            if (BgDialogues* r = ref.get()) r->add_comment();
+        }, this);
 }
 
 }  // namespace rudoz
