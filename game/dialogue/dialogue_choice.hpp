@@ -14,7 +14,7 @@ public:
     static void bind_type(TypeBuilder<DialogueChoice>& t);
     DialogueChoice();
 
-    Variant response;     // a list of slides, or null
+    Variant response;  // a list of slides, or null
     std::string outcome;
 };
 

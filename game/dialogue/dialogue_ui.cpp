@@ -93,8 +93,10 @@ void DialogueUi::process(double) {
     if (name_plate_) name_plate_->set_visible(tag_name_ && tag_name_->visible() && !tag_name_->text().empty());
     if (!active_ || disabled_keyboard || !is_visible_in_tree()) return;
     const InputState& in = rudoz::input();
-    if (in.is_action_just_pressed("ui_right") || in.is_action_just_pressed("ui_accept")) next_slide();
-    else if (in.is_action_just_pressed("ui_left")) prev_slide();
+    if (in.is_action_just_pressed("ui_right") || in.is_action_just_pressed("ui_accept"))
+        next_slide();
+    else if (in.is_action_just_pressed("ui_left"))
+        prev_slide();
 }
 
 void DialogueUi::clear_talk() {

@@ -15,9 +15,7 @@ namespace {
 constexpr const char* FALLBACK_FORM = "healthy0";
 }
 
-void BgDialogues::bind_type(TypeBuilder<BgDialogues>& t) {
-    t.method("add_comment", &BgDialogues::add_comment);
-}
+void BgDialogues::bind_type(TypeBuilder<BgDialogues>& t) { t.method("add_comment", &BgDialogues::add_comment); }
 
 BgDialogues::BgDialogues() { set_mouse_filter(MouseFilter::Ignore); }
 

@@ -23,24 +23,30 @@ void IntroVn::ready() {
     Translate::translate_nodes(m ? m->globals().language : "eng", *this);
     if (panel_) panel_->set_texture(panel_picture(scene_idx));
     // The first panel comes into view once; until then Next waits.
-    if (anim_) anim_->play("fade-out");
-    else anim_done = true;
+    if (anim_)
+        anim_->play("fade-out");
+    else
+        anim_done = true;
 }
 
 void IntroVn::_on_Next_pressed() {
     if (!anim_done || leaving_) return;
     ++scene_idx;
     anim_done = false;
-    if (anim_) anim_->play("fade-in");
-    else _on_Anim_animation_finished("fade-in");
+    if (anim_)
+        anim_->play("fade-in");
+    else
+        _on_Anim_animation_finished("fade-in");
 }
 
 void IntroVn::_on_Anim_animation_finished(const std::string& name) {
     if (name == "fade-in") {
         if (scene_idx <= PANELS) {
             if (panel_) panel_->set_texture(panel_picture(scene_idx));
-            if (anim_) anim_->play("fade-out");
-            else anim_done = true;
+            if (anim_)
+                anim_->play("fade-out");
+            else
+                anim_done = true;
         } else {
             leave();
         }

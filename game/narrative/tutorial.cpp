@@ -62,8 +62,10 @@ void Tutorial::play_arrow(const std::string& name) {
 void Tutorial::play_tutorial(const std::string& step) {
     Globals* g = globals();
     if (!g || !g->new_game || is_done(step)) return;
-    if (step == "purse" || step == "claimed") play_arrow("RESET");
-    else if (step != "start") play_arrow(step);
+    if (step == "purse" || step == "claimed")
+        play_arrow("RESET");
+    else if (step != "start")
+        play_arrow(step);
     if (step == "eat") {
         tutorial_show = true;
         record("eat");

@@ -39,8 +39,10 @@ std::string ActionBox::caption(const BaseButton* button) {
 
 void ActionBox::set_caption(BaseButton* button, const std::string& text) {
     if (!button) return;
-    if (auto* l = button->get_node_as<Label>("Label")) l->set_text(text);
-    else if (auto* b = dynamic_cast<Button*>(button)) b->set_text(text);
+    if (auto* l = button->get_node_as<Label>("Label"))
+        l->set_text(text);
+    else if (auto* b = dynamic_cast<Button*>(button))
+        b->set_text(text);
 }
 
 void ActionBox::ready() {
@@ -94,8 +96,10 @@ void ActionBox::show_action(const Variant& action_code, const std::string& text,
         refresh_countdown();
     }
     if (SceneTree* t = tree(); t && !replacing) {
-        if (t->paused()) pause_override = true;
-        else t->set_paused(true);
+        if (t->paused())
+            pause_override = true;
+        else
+            t->set_paused(true);
     }
 }
 

@@ -1,8 +1,9 @@
 // The confirm box driven headless: one answer per question whatever is clicked,
 // the pause it takes and gives back, the countdown, replaced questions, and the
 // translated captions.
-#include <gtest/gtest.h>
+#include "game/widgets/action_box.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/widgets/action_box.hpp"
 #include "tests/game/narrative_stage.hpp"
 #include "text/translate.hpp"
 

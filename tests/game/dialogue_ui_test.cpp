@@ -1,5 +1,7 @@
 // The dialogue box driven headless: typing at the text speed, skipping, going
 // back, keys and clicks, custom choices and their outcomes, bad talks.
+#include "game/dialogue/dialogue_ui.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "engine/log.hpp"
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
-#include "game/dialogue/dialogue_ui.hpp"
 #include "game/dialogue/talk_text.hpp"
 #include "model/content.hpp"
 #include "tests/game/narrative_stage.hpp"

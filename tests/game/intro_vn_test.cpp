@@ -1,11 +1,12 @@
 // The intro slideshow driven headless: panels one at a time behind the fade,
 // clicks during a fade ignored, and the way into the machine scene.
+#include "game/narrative/intro_vn.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/narrative/intro_vn.hpp"
 #include "tests/game/narrative_stage.hpp"
 
 using namespace rudoz;

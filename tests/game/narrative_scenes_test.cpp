@@ -9,10 +9,10 @@ using namespace rudoz;
 using rudoz::test::NarrativeStage;
 
 TEST(NarrativeScenes, LoadAndRunCleanly) {
-    for (const char* path : {"game/dialogue/dialogue_ui", "game/widgets/action_box", "game/narrative/tutorial",
-                             "game/narrative/notes", "game/narrative/noteviewer", "game/narrative/bg_dialogues",
-                             "game/demo/note_piece", "game/intro_vn", "dev/dialogue", "dev/confirm", "dev/notes",
-                             "dev/remarks"}) {
+    for (const char* path :
+         {"game/dialogue/dialogue_ui", "game/widgets/action_box", "game/narrative/tutorial", "game/narrative/notes",
+          "game/narrative/noteviewer", "game/narrative/bg_dialogues", "game/demo/note_piece", "game/intro_vn",
+          "dev/dialogue", "dev/confirm", "dev/notes", "dev/remarks"}) {
         NarrativeStage stage;
         stage.globals.reset_data();
         LogCapture log;

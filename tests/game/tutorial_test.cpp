@@ -1,11 +1,12 @@
 // The first-game tutorial driven from a new game: which steps play, in which
 // order they are recorded, and that each plays once.
+#include "game/narrative/tutorial.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/narrative/tutorial.hpp"
 #include "tests/game/narrative_stage.hpp"
 
 using namespace rudoz;

@@ -19,10 +19,14 @@ void NarrativeDemo::ready() {
         log_warning("narrative demo: the rules singletons are not installed; the scene shows its widgets only");
         return;
     }
-    if (name() == "dialogue_demo") run_dialogue();
-    else if (name() == "confirm_demo") run_confirm();
-    else if (name() == "notes_demo") run_notes();
-    else if (name() == "remarks_demo") run_remarks();
+    if (name() == "dialogue_demo")
+        run_dialogue();
+    else if (name() == "confirm_demo")
+        run_confirm();
+    else if (name() == "notes_demo")
+        run_notes();
+    else if (name() == "remarks_demo")
+        run_remarks();
 }
 
 void NarrativeDemo::run_dialogue() {
@@ -38,9 +42,12 @@ void NarrativeDemo::run_dialogue() {
     NodeRef<DialogueUi> ref(box);
     // Each slide types out, then the talk moves on; the choices stay up at the end.
     for (int i = 1; i <= 8; ++i)
-        tree()->after(STEP_SECONDS * i, [ref] {
-            if (DialogueUi* b = ref.get(); b && b->active() && !b->choosing()) b->next_slide();
-        }, this);
+        tree()->after(
+            STEP_SECONDS * i,
+            [ref] {
+                if (DialogueUi* b = ref.get(); b && b->active() && !b->choosing()) b->next_slide();
+            },
+            this);
 }
 
 void NarrativeDemo::run_confirm() {
@@ -68,13 +75,15 @@ void NarrativeDemo::run_notes() {
     move_child(board, viewer->index());
     board->noteviewed.connect(viewer, [viewer](NotePiece* paper) { viewer->_on_notes_noteviewed(paper); });
     NodeRef<NotesBoard> ref(board);
-    tree()->after(STEP_SECONDS * 2, [ref] {
-        NotesBoard* b = ref.get();
-        if (!b) return;
-        if (NotePiece* paper = b->paper_for("help1")) b->noteviewed.emit(paper);
-    }, this);
+    tree()->after(
+        STEP_SECONDS * 2,
+        [ref] {
+            NotesBoard* b = ref.get();
+            if (!b) return;
+            if (NotePiece* paper = b->paper_for("help1")) b->noteviewed.emit(paper);
+        },
+        this);
 }
-
 
 void NarrativeDemo::run_remarks() {
     auto* remarks = get_node_as<BgDialogues>("BG_Dialogues");
@@ -82,9 +91,12 @@ void NarrativeDemo::run_remarks() {
     NodeRef<BgDialogues> ref(remarks);
     // A walker reaches the girl every second or so.
     for (int i = 0; i < 6; ++i)
-        tree()->after(0.2 + 1.1 * i, [ref] {
-            if (BgDialogues* r = ref.get()) r->add_comment();
-        }, this);
+        tree()->after(
+            0.2 + 1.1 * i,
+            [ref] {
+                if (BgDialogues* r = ref.get()) r->add_comment();
+            },
+            this);
 }
 
 }  // namespace rudoz
