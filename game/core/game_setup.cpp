@@ -5,6 +5,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/storage.hpp"
 #include "game/core/globals_hud.hpp"
+#include "game/dialogue/dialogue_types.hpp"
 #include "game/shell/shell_setup.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -18,6 +19,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     auto http = services.http ? std::move(services.http) : make_offline_http_client();
     tree.add_autoload(HttpHub::AUTOLOAD_NAME, std::make_unique<HttpHub>(std::move(http)));
 
+    register_dialogue_types();
     Model& model = Model::install(tree);
     Globals& globals = model.globals();
     model.hooks.translate_text = [&globals](std::string_view text) {
