@@ -13,13 +13,14 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "game/core/game_setup.hpp"
+#include "game/shell/intro_scene.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "text/translate.hpp"
 
 namespace {
-// Until the game's own first scene exists, a small scene shows the engine running.
-constexpr const char* DEFAULT_SCENE = "dev/demo";
+// Every run opens with the boot scene.
+constexpr const char* DEFAULT_SCENE = rudoz::IntroScene::SCENE;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
     if (!opts.headless) {
         window = WindowFrontend::open(tree, WindowOptions{});
         if (!window) return 1;
-        loop.before_frame = [&] { window->poll_events(); };
+        loop.before_frame = [&] {
+            window->poll_events();
+            audio->poll();
+        };
         loop.after_frame = [&] { window->draw_frame(); };
     } else if (!opts.screenshot.empty()) {
         log_warning("rudoz: --screenshot needs a window; none is taken headless");

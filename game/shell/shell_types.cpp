@@ -2,6 +2,7 @@
 
 #include "engine/standins/standin_types.hpp"
 #include "engine/type_info.hpp"
+#include "game/shell/intro_scene.hpp"
 #include "game/shell/keyboard.hpp"
 #include "game/shell/notif.hpp"
 #include "game/shell/scene_players.hpp"
@@ -19,6 +20,7 @@ void register_shell_types() {
         node_types().add<Sound>();
         node_types().add<Keyboard>();
         node_types().add<Notif>();
+        node_types().add<IntroScene>();
         return true;
     }();
     (void)done;
