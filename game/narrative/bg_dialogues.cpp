@@ -71,7 +71,9 @@ void BgDialogues::add_comment() {
         rng_.shuffle(pool_);
     }
     if (pool_.empty()) {
-        log_warning("remarks: no lines for the form '" + form + "'");
+        // Said once per form, not at every passer-by.
+        if (unvoiced_form_ != form) log_warning("remarks: no lines for the form '" + form + "'");
+        unvoiced_form_ = form;
         return;
     }
     const std::string line = pool_.front();

@@ -46,6 +46,7 @@ private:
 
     std::vector<std::string> pool_;
     std::vector<std::string> refill_;
+    std::string unvoiced_form_;  // the form last found without lines
     Rng rng_;
     VBoxContainer* column_ = nullptr;
     Control* remark_template_ = nullptr;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/log.hpp"
 #include "engine/ui/label.hpp"
 #include "game/narrative/bg_dialogues.hpp"
 #include "model/form_tables.hpp"
@@ -104,8 +105,10 @@ TEST(Remarks, NoLinesAtAllShowNothing) {
     Street s;
     s.remarks->remarks = Dictionary{};
     s.remarks->curr_form = "";
-    s.remarks->add_comment();
+    LogCapture log;
+    for (int i = 0; i < 5; ++i) s.remarks->add_comment();
     EXPECT_EQ(s.remarks->showing(), 0u);
+    EXPECT_EQ(log.count("no lines for the form"), 1u);
     s.remarks->add_warning("The police are near.");
     EXPECT_EQ(s.remarks->showing(), 1u);
 }
