@@ -26,8 +26,7 @@ Image HoverOutline::outline_image(const Image& src, int r) {
             if (opaque(sx, sy)) continue;
             bool near = false;
             for (int dy = -r; dy <= r && !near; ++dy)
-                for (int dx = -r; dx <= r && !near; ++dx)
-                    near = dx * dx + dy * dy <= r * r && opaque(sx + dx, sy + dy);
+                for (int dx = -r; dx <= r && !near; ++dx) near = dx * dx + dy * dy <= r * r && opaque(sx + dx, sy + dy);
             if (near) out.set(x, y, 255, 255, 255, 255);
         }
     return out;

@@ -46,8 +46,7 @@ bool is_safe_pack_path(std::string_view path) {
     return true;
 }
 
-std::optional<std::vector<PackEntry>> read_pack(const std::string& file, std::string& error,
-                                                const PackLimits& limits) {
+std::optional<std::vector<PackEntry>> read_pack(const std::string& file, std::string& error, const PackLimits& limits) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "not a readable file";

@@ -56,7 +56,8 @@ void apply_value(Node& target, const AnimationTrack& track, double t) {
         if (!track.discrete && is_continuous(type) && b.time > a.time) {
             Variant va = normalize_value(type, a.value), vb = normalize_value(type, b.value);
             if (!va.is_null() && !vb.is_null()) {
-                blended = interpolate_value(type, va, vb, ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time)));
+                blended = interpolate_value(type, va, vb,
+                                            ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time)));
                 value = &blended;
             }
         }
@@ -112,20 +113,22 @@ void SkeletonSprite::add_file_root(const std::string& dir) {
 }
 
 void SkeletonSprite::bind_type(TypeBuilder<SkeletonSprite>& t) {
-    t.property("skeleton", PropType::Variant, [](const SkeletonSprite& s) { return s.skeleton(); },
-               [](SkeletonSprite& s, const Variant& v) {
-                   s.set_skeleton(v);
-                   return true;
-               })
+    t.property(
+         "skeleton", PropType::Variant, [](const SkeletonSprite& s) { return s.skeleton(); },
+         [](SkeletonSprite& s, const Variant& v) {
+             s.set_skeleton(v);
+             return true;
+         })
         .property("skeleton_file", &SkeletonSprite::skeleton_file, &SkeletonSprite::set_skeleton_file)
-        .property("skin", PropType::String, [](const SkeletonSprite& s) { return Variant(s.skin()); },
-                  [](SkeletonSprite& s, const Variant& v) {
-                      if (!v.is_string()) return false;
-                      // Scene files may name the skin before the data arrives.
-                      s.skin_ = v.str();
-                      s.apply_skin();
-                      return true;
-                  })
+        .property(
+            "skin", PropType::String, [](const SkeletonSprite& s) { return Variant(s.skin()); },
+            [](SkeletonSprite& s, const Variant& v) {
+                if (!v.is_string()) return false;
+                // Scene files may name the skin before the data arrives.
+                s.skin_ = v.str();
+                s.apply_skin();
+                return true;
+            })
         .property("time_scale", &SkeletonSprite::time_scale, &SkeletonSprite::set_time_scale)
         .signal("animation_completed", &SkeletonSprite::animation_completed)
         .method("set_animation", [](SkeletonSprite& s, const Array& a) {

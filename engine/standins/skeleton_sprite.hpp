@@ -43,7 +43,7 @@ public:
     const std::string& skeleton_file() const { return skeleton_file_; }
     void set_skeleton_file(const std::string& path);
     bool has_animation(const std::string& name) const;
-    std::vector<std::string> animation_names() const;  // sorted
+    std::vector<std::string> animation_names() const;        // sorted
     double animation_length(const std::string& name) const;  // 0.0 for an unknown name
 
     // Starts `name` from its beginning on `track`; false (and a log line) for an

@@ -39,7 +39,9 @@ bool npc_form(std::string_view form) {
 }
 }  // namespace
 
-std::string AnimationCatalogue::catalogue_file() { return std::string(RUDOZ_SOURCE_ROOT) + "/data/animations/catalogue.json"; }
+std::string AnimationCatalogue::catalogue_file() {
+    return std::string(RUDOZ_SOURCE_ROOT) + "/data/animations/catalogue.json";
+}
 
 const Variant& AnimationCatalogue::animation_path() {
     static const Variant table = [] {

@@ -1,7 +1,8 @@
 #include "game/shell/dlc_loader.hpp"
 
-#include <fstream>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "engine/json.hpp"
 #include "engine/log.hpp"

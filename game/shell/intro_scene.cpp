@@ -18,16 +18,19 @@ namespace rudoz {
 void IntroScene::bind_type(TypeBuilder<IntroScene>& t) {
     // Build settings as scene-file properties, each a plain member.
     auto text = [&t](const char* name, std::string IntroScene::*m) {
-        t.property(name, PropType::String, [m](const IntroScene& s) { return Variant(s.*m); },
-                   [m](IntroScene& s, const Variant& v) { return v.is_string() && (s.*m = v.str(), true); });
+        t.property(
+            name, PropType::String, [m](const IntroScene& s) { return Variant(s.*m); },
+            [m](IntroScene& s, const Variant& v) { return v.is_string() && (s.*m = v.str(), true); });
     };
     auto flag = [&t](const char* name, bool IntroScene::*m) {
-        t.property(name, PropType::Bool, [m](const IntroScene& s) { return Variant(s.*m); },
-                   [m](IntroScene& s, const Variant& v) { return v.is_bool() && (s.*m = v.as_bool(), true); });
+        t.property(
+            name, PropType::Bool, [m](const IntroScene& s) { return Variant(s.*m); },
+            [m](IntroScene& s, const Variant& v) { return v.is_bool() && (s.*m = v.as_bool(), true); });
     };
     auto number = [&t](const char* name, int IntroScene::*m) {
-        t.property(name, PropType::Int, [m](const IntroScene& s) { return Variant(s.*m); },
-                   [m](IntroScene& s, const Variant& v) { return v.is_int() && (s.*m = int(v.as_int()), true); });
+        t.property(
+            name, PropType::Int, [m](const IntroScene& s) { return Variant(s.*m); },
+            [m](IntroScene& s, const Variant& v) { return v.is_int() && (s.*m = int(v.as_int()), true); });
     };
     text("version_code", &IntroScene::version_code);
     text("build_name", &IntroScene::build_name);

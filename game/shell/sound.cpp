@@ -17,15 +17,33 @@ constexpr const char* MAP = "bgm_map";
 
 const Dictionary& Sound::location_bgm() {
     static const Dictionary table{
-        {"oldwoman", BEGGAR},         {"youngboy", BEGGAR},         {"starving", BEGGAR},
-        {"pregnant", BEGGAR},         {"crippled", BEGGAR},         {"oldwoman_hover", BEGGAR},
-        {"youngboy_hover", BEGGAR},   {"starving_hover", BEGGAR},   {"pregnant_hover", BEGGAR},
-        {"crippled_hover", BEGGAR},   {"main", LEVEL},              {"mall", LEVEL},
-        {"empty", LEVEL},             {"dark", LEVEL},              {"busy", LEVEL},
-        {"nightclub", LEVEL},         {"mainscene", VENDING},       {"machine", VENDING},
-        {"door", VENDING},            {"everything", VENDING},      {"coffeemachine", VENDING},
-        {"abandoned", ABANDONED},     {"map", MAP},                 {"dog", ABANDONED},
-        {"cat", VENDING},             {"raven", VENDING},           {"pigeon", VENDING},
+        {"oldwoman", BEGGAR},
+        {"youngboy", BEGGAR},
+        {"starving", BEGGAR},
+        {"pregnant", BEGGAR},
+        {"crippled", BEGGAR},
+        {"oldwoman_hover", BEGGAR},
+        {"youngboy_hover", BEGGAR},
+        {"starving_hover", BEGGAR},
+        {"pregnant_hover", BEGGAR},
+        {"crippled_hover", BEGGAR},
+        {"main", LEVEL},
+        {"mall", LEVEL},
+        {"empty", LEVEL},
+        {"dark", LEVEL},
+        {"busy", LEVEL},
+        {"nightclub", LEVEL},
+        {"mainscene", VENDING},
+        {"machine", VENDING},
+        {"door", VENDING},
+        {"everything", VENDING},
+        {"coffeemachine", VENDING},
+        {"abandoned", ABANDONED},
+        {"map", MAP},
+        {"dog", ABANDONED},
+        {"cat", VENDING},
+        {"raven", VENDING},
+        {"pigeon", VENDING},
         {"rat", BEGGAR},
     };
     return table;
@@ -44,9 +62,10 @@ Sound::Sound(AudioOut* out) : out_(nullptr), find_track_(default_track_finder())
 void Sound::set_audio_out(AudioOut* out) {
     out_ = out;
     // A track that plays out leaves silence until a scene with another track asks.
-    if (out_) out_->on_music_finished = [life = life_of(this), this] {
-        if (life.alive()) playing_.clear();
-    };
+    if (out_)
+        out_->on_music_finished = [life = life_of(this), this] {
+            if (life.alive()) playing_.clear();
+        };
 }
 
 void Sound::play_bgm_for_scene(const std::string& scene_name) {

@@ -9,9 +9,7 @@ using namespace rudoz;
 using rudoz::test_support::TempDir;
 
 namespace {
-void write_all(const std::filesystem::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-}
+void write_all(const std::filesystem::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 // A pack with one entry whose header fields are written by hand.
 std::string raw_pack(const std::string& path, uint8_t kind, uint64_t size, const std::string& data) {
     std::string out(PACK_MAGIC);
@@ -47,7 +45,10 @@ TEST(PackArchive, PathsMustStayInsideThePack) {
 TEST(PackArchive, DamagedOrUnsafePacksAreRefusedWithAReason) {
     TempDir dir;
     const auto file = dir.path() / "bad.pck";
-    struct Case { std::string bytes; const char* reason; };
+    struct Case {
+        std::string bytes;
+        const char* reason;
+    };
     const Case cases[] = {
         {"PK\x03\x04 not ours", "bad header"},
         {std::string(PACK_MAGIC) + "\x01", "truncated header"},

@@ -39,7 +39,8 @@ struct SkeletonFixture : ::testing::Test {
 
     void SetUp() override {
         sprite->set_skeleton(*parse_json_variant(SKELETON));
-        sprite->animation_completed.connect([this](int track, std::string name) { completed.emplace_back(track, name); });
+        sprite->animation_completed.connect(
+            [this](int track, std::string name) { completed.emplace_back(track, name); });
     }
 };
 }  // namespace
@@ -129,7 +130,10 @@ TEST_F(SkeletonFixture, AHandlerMayFreeTheSpriteOrChangeItsTracks) {
 }
 
 TEST(SkeletonData, MalformedDataIsRefusedWithAReason) {
-    struct Case { const char* json; const char* reason; };
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
     const Case cases[] = {
         {R"([1, 2])", "must be an object"},
         {R"({"animations": {"a": {"length": -1}}})", "animation 'a'"},

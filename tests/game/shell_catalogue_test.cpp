@@ -5,10 +5,9 @@
 #include <sstream>
 
 #include "engine/json.hpp"
-#include "engine/scene_tree.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/scene_tree.hpp"
 #include "engine/standins/skeleton_sprite.hpp"
-#include "engine/type_info.hpp"
 #include "game/shell/animation_catalogue.hpp"
 #include "game/shell/scene_check.hpp"
 #include "game/shell/shell_types.hpp"
@@ -43,12 +42,19 @@ TEST(AnimationCatalogue, HasEveryEntryInItsShape) {
 }
 
 TEST(AnimationCatalogue, LookUpsFollowTheTellingRows) {
-    struct Row { const char* character; const char* view; const char* form; const char* scene; bool npc; };
+    struct Row {
+        const char* character;
+        const char* view;
+        const char* form;
+        const char* scene;
+        bool npc;
+    };
     const Row rows[] = {
         {"rudoz", "begging", "healthy0", "animations/scenes/rudoz/base/begging/begging_scene", false},
         {"rudoz", "front", "default1", "animations/scenes/rudoz/default/front/default_route_level_1", false},
         {"rudoz", "begging", "parasite1", "animations/scenes/rudoz/parasite/begging/alien_insect1_begging", false},
-        {"crippled", "hover", "unhealthy1", "animations/scenes/crippled/avarice/hover/avarice_hover_crippled_dude_lvl1_hover", true},
+        {"crippled", "hover", "unhealthy1",
+         "animations/scenes/crippled/avarice/hover/avarice_hover_crippled_dude_lvl1_hover", true},
         {"oldwoman", "front", "healthy0", "animations/scenes/oldwoman/base/front/old_woman_front", true},
         {"landlord", "hover", "healthy0", "animations/scenes/landlord/hover/landlady_hover", true},
         // Nothing: the girl's back view, animals, a girl's form the NPCs lack,
@@ -75,7 +81,6 @@ TEST(AnimationCatalogue, LookUpsFollowTheTellingRows) {
 
 TEST(AnimationCatalogue, EveryEntryResolvesToASceneFileThatLoads) {
     register_shell_types();
-    if (!node_types().find("Sprite")) GTEST_SKIP() << "the drawing layer's Sprite is not built in yet";
     SceneTree tree;
     for (const auto& [character, views] : AnimationCatalogue::animation_path().dict())
         for (const auto& [view, forms] : views.dict())

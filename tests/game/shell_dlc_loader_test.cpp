@@ -71,12 +71,18 @@ TEST_F(DlcFixture, PacksNamedForTheGameAreLoadedAndLaidOverTheAssets) {
 }
 
 TEST_F(DlcFixture, DamagedPacksAndPacksThatBringCodeAreReportedAndSkipped) {
-    struct Case { std::vector<PackEntry> entries; const char* reason; };
+    struct Case {
+        std::vector<PackEntry> entries;
+        const char* reason;
+    };
     const Case cases[] = {
         {{{"scenes/dlc/scenes/main.json", R"({"root": {"type": "Node2D", "script": "DlcGallery"}})"}},
          "asks for the unknown class 'DlcGallery'"},
         {{{"scenes/dlc/scenes/main.json", R"({"root": {"type": "NativeLoader"}})"}}, "unknown class 'NativeLoader'"},
-        {{{"bin/libgallery.so", "\x7f" "ELF"}}, "is not a data file"},
+        {{{"bin/libgallery.so",
+           "\x7f"
+           "ELF"}},
+         "is not a data file"},
         {{{"scenes/dlc/scenes/main.json", "{\"root\": "}}, "is not valid JSON"},
         {{{"scenes/dlc/scenes/main.json", R"({"root": {"instance": "../../etc/x"}})"}}, "unsafe path"},
     };

@@ -90,7 +90,10 @@ TEST_F(BootFixture, CopiesItsBuildSettingsIntoGlobalsAndSave) {
 }
 
 TEST_F(BootFixture, VersionNameFollowsDevAndStoreBuilds) {
-    struct Case { bool dev, steam; const char* name; };
+    struct Case {
+        bool dev, steam;
+        const char* name;
+    };
     for (const Case& c : {Case{true, true, "STEAM"}, Case{true, false, "DEV"}, Case{false, true, "STEAM"},
                           Case{false, false, "DELUXE"}}) {
         boot(Dictionary{{"dev_mode", c.dev}, {"steam_mode", c.steam}});
@@ -101,7 +104,8 @@ TEST_F(BootFixture, VersionNameFollowsDevAndStoreBuilds) {
 TEST_F(BootFixture, StoreBuildsSetTheStoreEnvironmentAndLoadPacks) {
     std::string error;
     ASSERT_TRUE(write_pack((dir.path() / "rudoz_dlc.pck").string(),
-                           {{"scenes/dlc/scenes/main.json", R"({"root": {"type": "Node2D", "name": "main"}})"}}, error));
+                           {{"scenes/dlc/scenes/main.json", R"({"root": {"type": "Node2D", "name": "main"}})"}},
+                           error));
     boot(Dictionary{{"steam_appid", "4242"}});
     EXPECT_FALSE(globals.is_dlc_loaded);  // not a store build: the pack stays where it is
     EXPECT_EQ(env_get("SteamAppId").value_or(""), "");

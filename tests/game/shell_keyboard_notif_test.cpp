@@ -121,7 +121,8 @@ TEST(NotificationLabel, ShowsItsTextThenFreesItself) {
     notif->label = "New Area Unlocked :\n[color=green]Mall[/color]";
     NodeRef<Node> ref(notif);
     tree.root()->add_child_node(std::move(node));
-    EXPECT_EQ(notif->get_node_as<RichTextLabel>("Frame/Text")->text(), "New Area Unlocked :\n[color=green]Mall[/color]");
+    EXPECT_EQ(notif->get_node_as<RichTextLabel>("Frame/Text")->text(),
+              "New Area Unlocked :\n[color=green]Mall[/color]");
     tree.advance(1.0);
     EXPECT_TRUE(ref.valid());
     tree.advance(3.0);

@@ -20,7 +20,7 @@ struct SoundFixture : ::testing::Test {
         // output only needs a real file, so all point at this test's source.
         sound->set_track_finder([this](const std::string& track) -> std::optional<std::string> {
             if (missing.count(track)) return std::nullopt;
-            return std::string(__FILE__) ;
+            return std::string(__FILE__);
         });
     }
     std::string playing() const { return out.music_playing() ? sound->playing_track() : ""; }
@@ -32,7 +32,8 @@ TEST(SoundTable, HasTwentyEightScenesOnFiveTracks) {
     EXPECT_EQ(t.size(), 28u);
     std::set<std::string> tracks;
     for (const auto& [k, v] : t) tracks.insert(v.str());
-    EXPECT_EQ(tracks, (std::set<std::string>{"bgm_beggar", "bgm_level", "bgm_vending_area", "bgm_abandoned", "bgm_map"}));
+    EXPECT_EQ(tracks,
+              (std::set<std::string>{"bgm_beggar", "bgm_level", "bgm_vending_area", "bgm_abandoned", "bgm_map"}));
     EXPECT_EQ(t.keys().front().as_string(), "oldwoman");
     EXPECT_EQ(t.keys().back().as_string(), "rat");
 }

@@ -17,7 +17,11 @@ TEST(TimeAgo, DatesBecomeUnixSecondsWithDefaultsForMissingFields) {
 
 TEST(TimeAgo, LargestUnitsSingularAndPlural) {
     const int64_t ref = date_to_unix(NOTICE_DATE);
-    struct Case { int64_t now; int parts; const char* text; };
+    struct Case {
+        int64_t now;
+        int parts;
+        const char* text;
+    };
     const Case cases[] = {
         {ref + 200 * DAY, 1, "6 months ago"},
         {ref + 366 * DAY, 1, "1 year ago"},
