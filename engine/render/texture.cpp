@@ -59,7 +59,7 @@ std::optional<std::string> TextureLibrary::resolve(std::string_view path) const 
     return file->string();
 }
 
-TextureRef TextureLibrary::make(std::string_view path) {
+std::shared_ptr<Texture> TextureLibrary::make(std::string_view path) {
     auto tex = std::make_shared<Texture>();
     tex->path = std::string(path);
     if (auto in = inserted_.find(path); in != inserted_.end()) {
@@ -89,7 +89,7 @@ TextureRef TextureLibrary::make(std::string_view path) {
 
 TextureRef TextureLibrary::get(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    TextureRef tex = make(path);
+    auto tex = make(path);
     textures_.emplace(std::string(path), tex);
     return tex;
 }
@@ -122,9 +122,20 @@ void TextureLibrary::add_asset_root(std::string dir) {
     clear();
 }
 
+// Pictures already handed out are made again in place for the new loader (a new
+// window scale re-rasterises them), so nodes keep what they hold.
 void TextureLibrary::set_loader(std::shared_ptr<TextureLoader> loader) {
     loader_ = std::move(loader);
-    clear();
+    images_.clear();
+    for (auto& [path, tex] : textures_) {
+        tex->gpu.reset();
+        if (!loader_ || tex->placeholder) continue;
+        if (auto in = inserted_.find(path); in != inserted_.end()) {
+            tex->gpu = loader_->upload_image(in->second);
+        } else if (auto file = resolve(path)) {
+            tex->gpu = loader_->upload(*file, tex->size);
+        }
+    }
 }
 
 void TextureLibrary::insert_image(std::string path, Image image) {

@@ -61,12 +61,12 @@ public:
     static std::optional<Vector2> probe_size(const std::string& file);
 
 private:
-    TextureRef make(std::string_view path);
+    std::shared_ptr<Texture> make(std::string_view path);
     const ResourcePaths& paths() const { return external_ ? *external_ : own_paths_; }
     ResourcePaths own_paths_;
     const ResourcePaths* external_ = nullptr;
     std::shared_ptr<TextureLoader> loader_;
-    std::map<std::string, TextureRef, std::less<>> textures_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> images_;
     std::map<std::string, Image, std::less<>> inserted_;
     std::map<std::string, bool, std::less<>> missing_logged_;

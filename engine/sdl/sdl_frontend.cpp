@@ -57,8 +57,9 @@ void WindowFrontend::poll_events() {
             tree_.quit();
             continue;
         }
-        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            input().reset();
+        if (ev.type == SDL_WINDOWEVENT) {
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().reset();
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->on_resized();
             continue;
         }
         if (auto e = translate_event(ev)) handle(*e);

@@ -80,7 +80,9 @@ float Window::scale() const {
 
 // Pictures are rasterised for the window's scale when they are first loaded.
 void Window::update_scale() {
-    float s = scale();
+    const float s = scale();
+    if (s == loader_scale_) return;
+    loader_scale_ = s;
     canvas_->set_raster_scale(s);
     textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, std::max(1.0f, s), picture_cache_));
     if (fonts_) fonts_->set_raster_scale(s);
@@ -107,6 +109,11 @@ bool Window::save_screenshot(const std::string& file) {
 }
 
 bool Window::set_mode(int mode) {
+    // The same mode again only centres: changing it waits on the window manager.
+    if (mode == mode_) {
+        center();
+        return true;
+    }
     switch (mode) {
         case WINDOWED:
             SDL_SetWindowFullscreen(window_, 0);

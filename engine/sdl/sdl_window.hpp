@@ -62,6 +62,8 @@ public:
     int mode() const { return mode_; }
     // Window pixels per logical unit.
     float scale() const;
+    // After the window's size changed: pictures and text are made for the new scale.
+    void on_resized() { update_scale(); }
     // Loads the mouse cursor from a PNG (hot spot in the picture's pixels).
     bool set_cursor(const std::string& png_file, int hot_x, int hot_y);
 
@@ -76,6 +78,7 @@ private:
     std::shared_ptr<SdlFonts> fonts_;
     int mode_ = WINDOWED;
     std::string picture_cache_;
+    float loader_scale_ = 0;
 };
 
 }  // namespace rudoz

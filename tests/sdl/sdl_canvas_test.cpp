@@ -132,3 +132,19 @@ TEST_F(SdlCanvasTest, ClickMaskFromARealPicture) {
     EXPECT_LT(mask.count(), size_t(260 * 72));  // the rough edge leaves corners clear
     EXPECT_GT(mask.count(), size_t(260 * 72 / 2));
 }
+
+TEST_F(SdlCanvasTest, ANewWindowScaleRemakesPicturesAlreadyHandedOut) {
+    TextureRef frame = textures().get("ui/button_normal");
+    auto pixel_width = [&] {
+        int w = 0, h = 0;
+        SDL_QueryTexture(static_cast<SDL_Texture*>(frame->gpu.get()), nullptr, nullptr, &w, &h);
+        return w;
+    };
+    ASSERT_TRUE(frame->gpu);
+    EXPECT_EQ(pixel_width(), 260);
+    textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, 1.5f));
+    ASSERT_TRUE(frame->gpu);
+    EXPECT_EQ(pixel_width(), 390);
+    EXPECT_EQ(frame->size, (Vector2{260, 72}));  // the logical size stays
+    EXPECT_EQ(textures().get("ui/button_normal"), frame);
+}
