@@ -49,10 +49,7 @@ int main(int argc, char** argv) {
     if (!opts.headless) {
         window = WindowFrontend::open(tree, WindowOptions{});
         if (!window) return 1;
-        loop.before_frame = [&] {
-            window->poll_events();
-            audio->poll();
-        };
+        loop.before_frame = [&] { window->poll_events(); };
         loop.after_frame = [&] { window->draw_frame(); };
     } else if (!opts.screenshot.empty()) {
         log_warning("rudoz: --screenshot needs a window; none is taken headless");

@@ -35,6 +35,8 @@ Model& install_game(SceneTree& tree, GameServices services) {
     Save& save = Save::install(tree, Storage(dir));
     save.install_settings(globals, services.settings_sink);
 
+    // The output is polled once a frame by its hub; sound players and music reach it there.
+    tree.add_autoload(AudioHub::AUTOLOAD_NAME, std::make_unique<AudioHub>(services.audio));
     install_shell(tree, services.audio);
     GlobalsHud::install(globals);
     return model;

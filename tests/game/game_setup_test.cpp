@@ -40,6 +40,7 @@ TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
     EXPECT_EQ(m.globals().game_data["curr_loc"].str(), "game/no_such_scene");
     EXPECT_NE(tree.autoload_node("Save"), nullptr);
     EXPECT_NE(tree.autoload_node("Sound"), nullptr);
+    EXPECT_NE(tree.autoload_node("Audio"), nullptr);
     // The first start wrote the settings record into the data folder.
     EXPECT_TRUE(std::filesystem::exists(dir / "config.dat"));
     std::filesystem::remove_all(dir);
