@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/tween.hpp"
 #include "game/dialogue/talk_text.hpp"
+#include "game/story/story_path.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 
@@ -108,6 +109,12 @@ void DialogueUi::clear_talk() {
     filters_.clear();
     active_ = false;
     choosing_ = false;
+    story_mode_ = false;
+}
+
+void DialogueUi::begin_showing() {
+    if (Globals* g = globals()) g->dialogue_active = true;
+    if (blocker_) blocker_->show();
 }
 
 void DialogueUi::init_talk(const Variant& slides, const Variant& key, const Dictionary& filters,
@@ -117,8 +124,7 @@ void DialogueUi::init_talk(const Variant& slides, const Variant& key, const Dict
         return;
     }
     if (!content_) return;
-    if (Globals* g = globals()) g->dialogue_active = true;
-    if (blocker_) blocker_->show();
+    begin_showing();
     clear_talk();
     hide_choices();
     outcome_key_ = key;
@@ -131,11 +137,14 @@ void DialogueUi::init_talk(const Variant& slides, const Variant& key, const Dict
 }
 
 void DialogueUi::play_slide() {
-    show();
     const Variant& slide = slides_[size_t(index_)];
     Globals* g = globals();
-    const std::string shown =
-        fill_talk_text(slide.is_string() ? slide.str() : slide.to_string(), g ? g->game_data : Variant(), filters_);
+    type_text(
+        fill_talk_text(slide.is_string() ? slide.str() : slide.to_string(), g ? g->game_data : Variant(), filters_));
+}
+
+void DialogueUi::type_text(const std::string& shown) {
+    show();
     stop_typing();
     content_->set_text(shown);
     content_->set_visible_characters(0);
@@ -161,6 +170,15 @@ void DialogueUi::stop_typing() {
 
 void DialogueUi::next_slide() {
     if (!active_) return;
+    if (story_mode_) {
+        if (current_tween_) {
+            stop_typing();
+            update_more();
+        } else {
+            story_path().next_slide();
+        }
+        return;
+    }
     if (current_tween_) {
         stop_typing();
     } else if (index_ + 1 < int64_t(slides_.size())) {
@@ -175,6 +193,15 @@ void DialogueUi::next_slide() {
 
 void DialogueUi::prev_slide() {
     if (!active_) return;
+    if (story_mode_) {
+        if (current_tween_) {
+            stop_typing();
+        } else if (!story_path().choosing()) {
+            hide_choices();
+            story_path().prev_slide();
+        }
+        return;
+    }
     hide_choices();
     choosing_ = false;
     if (current_tween_) {
@@ -219,10 +246,20 @@ void DialogueUi::hide_choices() {
 }
 
 void DialogueUi::update_more() {
-    if (more_) more_->set_visible(active_ && index_ + 1 < int64_t(slides_.size()));
+    if (!more_) return;
+    if (story_mode_ && story_)
+        more_->set_visible(active_ && story_->index() + 1 < int64_t(story_->slides().size()));
+    else
+        more_->set_visible(active_ && index_ + 1 < int64_t(slides_.size()));
 }
 
 void DialogueUi::on_choice_pressed(int n) {
+    if (story_mode_) {
+        if (current_tween_ || !story_ || !story_->choosing()) return;
+        hide_choices();
+        story_->press_choice(n);
+        return;
+    }
     if (current_tween_ || !choosing_) return;
     DialogueChoice* c = choice(n);
     if (!c) return;
@@ -232,6 +269,66 @@ void DialogueUi::on_choice_pressed(int n) {
     if (Globals* g = globals())
         if (const Variant* value = g->choice_value.find(Key(name))) g->queue_change = value->as_int();
     finished.emit(Variant(c->outcome));
+}
+
+StoryPath& DialogueUi::story_path() {
+    if (!story_) {
+        story_ = make_child<StoryPath>("story");
+        story_->slide_changed.connect(this, [this] { on_story_slide(); });
+        story_->choices_shown.connect(this, [this](Array contents) { on_story_choices(contents); });
+        story_->finished.connect(this, [this](Variant outcome) {
+            active_ = false;
+            stop_typing();
+            update_more();
+            finished.emit(outcome);
+        });
+    }
+    return *story_;
+}
+
+void DialogueUi::initialize(const Variant& story) { story_path().initialize(story); }
+
+void DialogueUi::set_auto(bool on) { story_path().auto_play = on; }
+
+void DialogueUi::init_start(const std::string& arc, const std::string& key, const Dictionary& filters) {
+    if (!content_) return;
+    clear_talk();
+    hide_choices();
+    begin_showing();
+    story_mode_ = true;
+    active_ = true;
+    story_path().init_start(arc, key, filters);
+}
+
+void DialogueUi::init_next(const std::string& key, bool from_last) {
+    if (!content_) return;
+    stop_typing();
+    hide_choices();
+    begin_showing();
+    story_mode_ = true;
+    active_ = true;
+    story_path().init_next(key, from_last);
+}
+
+void DialogueUi::on_story_slide() {
+    if (!story_mode_ || !story_) return;
+    type_text(story_->current_text());
+    update_more();
+}
+
+void DialogueUi::on_story_choices(const Array& contents) {
+    hide_choices();
+    for (const Variant& c : contents) {
+        const std::string title = c["title"].str();
+        for (int i = 1; i <= CHOICE_COUNT; ++i) {
+            DialogueChoice* button = choice(i);
+            if (!button || title != choice_name(i)) continue;
+            button->set_text(c["text"].str());
+            button->response = c["resp"];
+            button->outcome = c["outcome"].is_string() ? c["outcome"].str() : c["outcome"].to_string();
+            button->show();
+        }
+    }
 }
 
 void DialogueUi::hide_dialogue() {

@@ -4,7 +4,8 @@
 // speed, lets the player click or press keys through them (and back), may end
 // in up to five custom choice buttons, and reports the outcome with `finished`.
 // The host decides what the outcome means and closes the box with
-// `hide_dialogue`. While a talk shows, `Globals.dialogue_active` holds the
+// `hide_dialogue`. The same box plays branching stories through its story path
+// (`initialize`, `init_start`, `init_next`). While a talk shows, `Globals.dialogue_active` holds the
 // meters and food timers still, and a full-screen blocker keeps clicks from the
 // scene behind.
 //
@@ -22,6 +23,7 @@
 namespace rudoz {
 
 class Globals;
+class StoryPath;
 class Tween;
 
 class DialogueUi : public Control {
@@ -43,6 +45,16 @@ public:
     void hide_dialogue();
     void next_slide();
     void prev_slide();
+
+    // Stories: `initialize` hands the story to the box's story path;
+    // `init_start` plays a node of an arc and `init_next` another node of it,
+    // from its first slide or its last. With `set_auto(false)` every move ends
+    // in `finished` with the next node key, for the host to play.
+    void initialize(const Variant& story);
+    void init_start(const std::string& arc, const std::string& key, const Dictionary& filters = {});
+    void init_next(const std::string& key, bool from_last = false);
+    void set_auto(bool on);
+    StoryPath* story() const { return story_; }
 
     // The running typing, null when none runs; hosts poll it for the speaker's
     // talking animation.
@@ -73,6 +85,11 @@ protected:
 private:
     void clear_talk();
     void play_slide();
+    void type_text(const std::string& shown);
+    StoryPath& story_path();
+    void begin_showing();
+    void on_story_slide();
+    void on_story_choices(const Array& contents);
     void stop_typing();
     void end_of_talk();
     void show_choices();
@@ -98,6 +115,8 @@ private:
     std::shared_ptr<Tween> current_tween_;
     bool active_ = false;    // from init_talk until finished is emitted
     bool choosing_ = false;  // the custom buttons show
+    StoryPath* story_ = nullptr;
+    bool story_mode_ = false;  // the box plays its story path, not a talk
 };
 
 }  // namespace rudoz

@@ -268,3 +268,59 @@ TEST(DialogueUi, ANewTalkFromTheFinishedHandlerRuns) {
     ASSERT_EQ(t.outcomes.size(), 2u);
     EXPECT_EQ(t.outcomes[1], Variant("second"));
 }
+
+TEST(DialogueUi, PlaysAStoryThroughItsChoicesAndResponses) {
+    Talk t;
+    const Variant story = Dictionary{
+        {"arc",
+         Dictionary{{"door", Dictionary{{"content", Array{Variant("A door."), Variant("It breathes.")}},
+                                        {"choice1", Dictionary{{"choice", "Knock"},
+                                                               {"response", Array{Variant("[i]You knock.[/i]")}},
+                                                               {"outcome", "inside"}}},
+                                        {"choice2",
+                                         Dictionary{{"choice", "Run"}, {"response", Array{}}, {"outcome", "Fled"}}}}},
+                    {"inside", Dictionary{{"content", Array{Variant("Warm dark.")}}, {"outcome", "Swallowed"}}}}}};
+    t.box->initialize(story);
+    t.box->init_start("arc", "door");
+    EXPECT_TRUE(t.globals.dialogue_active);
+    EXPECT_EQ(t.box->content()->text(), "A door.");
+    EXPECT_TRUE(t.box->more()->visible());
+    t.box->next_slide();  // completes the typing
+    t.box->next_slide();
+    EXPECT_EQ(t.box->content()->text(), "It breathes.");
+    EXPECT_FALSE(t.box->more()->visible());
+    t.tree.advance(1.0);
+    t.box->next_slide();  // the node's choices
+    ASSERT_TRUE(t.box->choice(1)->visible());
+    EXPECT_EQ(t.box->choice(1)->text(), "Knock");
+    EXPECT_EQ(t.box->choice(2)->text(), "Run");
+    EXPECT_FALSE(t.box->choice(3)->visible());
+    EXPECT_TRUE(t.outcomes.empty());
+
+    // The response plays first, then the next node; its outcome names no node: the end.
+    t.click(t.box->choice(1));
+    EXPECT_FALSE(t.box->choice(1)->visible());
+    EXPECT_EQ(t.box->content()->text(), "[i]You knock.[/i]");
+    t.tree.advance(2.0);
+    t.action("ui_accept");
+    EXPECT_EQ(t.box->content()->text(), "Warm dark.");
+    t.tree.advance(1.0);
+    t.action("ui_accept");
+    ASSERT_EQ(t.outcomes.size(), 1u);
+    EXPECT_EQ(t.outcomes[0], Variant("Swallowed"));
+    t.action("ui_accept");
+    EXPECT_EQ(t.outcomes.size(), 1u);
+    t.box->hide_dialogue();
+    EXPECT_FALSE(t.globals.dialogue_active);
+
+    // Node by node under the host: each move ends in `finished` with the next key.
+    t.box->set_auto(false);
+    t.box->init_start("arc", "door");
+    t.tree.advance(1.0);
+    t.box->next_slide();
+    t.tree.advance(1.0);
+    t.box->next_slide();
+    t.click(t.box->choice(2));
+    ASSERT_EQ(t.outcomes.size(), 2u);
+    EXPECT_EQ(t.outcomes[1], Variant("Fled"));
+}
