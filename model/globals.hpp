@@ -58,6 +58,8 @@ public:
     Dictionary choice_value = {{"choice1", 1000}, {"choice2", 5000}, {"choice3", 10000}, {"choice4", 50000}};
     bool is_dlc_loaded = false;
     bool reset = false;
+    // Where the credits roll returns to.
+    std::string after_credit_path;
 
     // The game record: 28 keys, saved whole.
     Variant game_data;

@@ -66,6 +66,8 @@ public:
     void _on_window_mode_select(int64_t index);
     void _on_resolution_select(int64_t index);
     void center_window();
+    // Where the window and the buses are set; null when headless.
+    SettingsSink* sink() const { return sink_; }
 
 private:
     // Reads "config"; a missing or damaged file is replaced by the members.

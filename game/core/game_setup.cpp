@@ -6,6 +6,7 @@
 #include "engine/storage.hpp"
 #include "game/core/globals_hud.hpp"
 #include "game/dialogue/dialogue_types.hpp"
+#include "game/menus/menu_types.hpp"
 #include "game/shell/shell_setup.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -39,6 +40,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     tree.add_autoload(AudioHub::AUTOLOAD_NAME, std::make_unique<AudioHub>(services.audio));
     install_shell(tree, services.audio);
     GlobalsHud::install(globals);
+    install_menus(model);
     return model;
 }
 

@@ -1,0 +1,184 @@
+#include "game/menus/credits.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/json.hpp"
+#include "engine/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/containers.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/core/json_fetch.hpp"
+#include "game/menus/menu_util.hpp"
+#include "model/globals.hpp"
+#include "model/world_tables.hpp"
+#include "text/translate.hpp"
+
+namespace rudoz {
+
+std::string Credits::team_url = "https://rudoz.example/credits/team.json";
+std::string Credits::patrons_url = "https://rudoz.example/credits/patrons.json";
+
+namespace {
+constexpr int ROLL_WIDTH = 1280;
+
+Variant read_json_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log_error("credits: " + path + " is missing");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto v = parse_json_variant(text.str());
+    return v ? *v : Variant();
+}
+}  // namespace
+
+void Credits::bind_type(TypeBuilder<Credits>& t) {
+    t.handler("_on_SkipButton_pressed", &Credits::_on_SkipButton_pressed);
+    t.handler("_on_MenuButton_pressed", &Credits::_on_MenuButton_pressed);
+}
+
+Variant Credits::builtin_team() {
+    static const Variant team = [] {
+        Variant v = read_json_file(std::string(RUDOZ_SOURCE_ROOT) + "/data/credits/team.json");
+        return is_team_list(v) ? v : Variant(Dictionary{});
+    }();
+    return team;
+}
+
+bool Credits::is_team_list(const Variant& v) {
+    if (!v.is_dict()) return false;
+    for (const auto& [title, names] : v.dict()) {
+        (void)title;
+        if (!names.is_array()) return false;
+        for (const Variant& n : names.arr())
+            if (!n.is_string()) return false;
+    }
+    return true;
+}
+
+bool Credits::is_patron_list(const Variant& v) {
+    if (!v.is_array()) return false;
+    for (const Variant& p : v.arr())
+        if (!p.is_dict() || !p["Name"].is_string()) return false;
+    return true;
+}
+
+ScrollContainer* Credits::scroll() const { return get_node_as<ScrollContainer>("Scroll"); }
+VBoxContainer* Credits::roll() const { return get_node_as<VBoxContainer>("Scroll/Roll"); }
+
+void Credits::ready() {
+    if (Globals* g = globals_of(*this)) {
+        g->active = false;
+        Translate::translate_nodes(g->language, *this);
+    }
+    if (VBoxContainer* r = roll()) {
+        for (Node* child : r->children()) child->queue_free();
+        auto* lead_in = r->make_child<Panel>("LeadIn");
+        lead_in->set_size({double(ROLL_WIDTH), 720});
+        lead_in->set_color(Color{0, 0, 0, 0});
+        lead_in->set_mouse_filter(MouseFilter::Ignore);
+        auto* logo_row = r->make_child<Control>("Logo");
+        logo_row->set_size({double(ROLL_WIDTH), 460});
+        logo_row->set_mouse_filter(MouseFilter::Ignore);
+        auto* logo = logo_row->make_child<Sprite>("Picture");
+        logo->set_texture("menus/logo");
+        logo->set_position({ROLL_WIDTH / 2.0, 230});
+    }
+    get_json(*this, team_url, {}, [this](const Variant& v) { on_team(v); });
+}
+
+void Credits::on_team(const Variant& team) {
+    if (is_team_list(team)) {
+        sections_ = team;
+    } else {
+        if (!team.is_null()) log_warning("credits: the staff list has an unexpected shape; the built-in list is shown");
+        sections_ = builtin_team();
+    }
+    get_json(*this, patrons_url, {}, [this](const Variant& v) { on_patrons(v); });
+}
+
+void Credits::on_patrons(const Variant& patrons) {
+    Dictionary& sections = sections_.dict();
+    if (is_patron_list(patrons)) {
+        if (Variant* section = sections.find(PATRONS)) {
+            for (const Variant& p : patrons.arr()) section->arr().push_back(p["Name"]);
+        }
+    } else {
+        if (!patrons.is_null()) log_warning("credits: the patron list has an unexpected shape; it is left out");
+        sections.erase(PATRONS);
+    }
+    build_roll();
+}
+
+void Credits::add_line(const std::string& text, int size, const char* color, int height) {
+    VBoxContainer* r = roll();
+    if (!r) return;
+    auto* line = r->make_child<Label>("Line");
+    line->set_text(text);
+    line->set_font_size(size);
+    line->set("font_color", Variant(color));
+    line->set_align("center");
+    line->set_size({double(ROLL_WIDTH), double(height)});
+    line->set_mouse_filter(MouseFilter::Ignore);
+}
+
+void Credits::build_roll() {
+    VBoxContainer* r = roll();
+    ScrollContainer* s = scroll();
+    // The roll ends when everything after the lead-in and the logo has gone by.
+    if (s) start_range_ = s->scroll_range();
+    if (r) {
+        for (const auto& [title, names] : sections_.dict()) {
+            add_line(title.to_string(), 34, "#f0a040", 64);
+            for (const Variant& n : names.arr()) add_line(n.str(), 28, "#e6dcc6", 42);
+            add_line("", 20, "#e6dcc6", 36);
+        }
+        auto* exit_row = r->make_child<Control>("ExitRow");
+        exit_row->set_size({double(ROLL_WIDTH), 120});
+        exit_row->set_mouse_filter(MouseFilter::Pass);
+        auto* exit = exit_row->make_child<Button>("ExitButton");
+        exit->set_text("Exit");
+        exit->set_position({510, 24});
+        exit->set_size({260, 72});
+        exit->pressed.connect(this, [this] { leave(); });
+        if (Globals* g = globals_of(*this)) Translate::translate_nodes(g->language, *r);
+    }
+    built_ = true;
+}
+
+int Credits::end_position() const {
+    const ScrollContainer* s = scroll();
+    if (!s) return 0;
+    return s->scroll_range() - start_range_;
+}
+
+void Credits::process(double delta) {
+    (void)delta;
+    ScrollContainer* s = scroll();
+    if (!s || left_) return;
+    s->set_scroll_vertical(s->scroll_vertical() + 1);
+    const int end = end_position();
+    if (auto* debug = get_node_as<Label>("DebugLabel"))
+        debug->set_text("Scroll_vertical: " + std::to_string(s->scroll_vertical()) + " (max: " + std::to_string(end) + ")");
+    // A roll shorter than the screen cannot scroll to its end: it ends where it stops.
+    if (built_ && s->scroll_vertical() >= std::min(end, s->max_scroll())) leave();
+}
+
+void Credits::_on_SkipButton_pressed() {
+    if (ScrollContainer* s = scroll()) s->set_scroll_vertical(s->scroll_vertical() + SKIP_PIXELS);
+}
+
+void Credits::leave() {
+    if (left_) return;
+    left_ = true;
+    Globals* g = globals_of(*this);
+    if (!g) return;
+    g->change_scene(g->after_credit_path.empty() ? std::string(world::path_menu) : g->after_credit_path);
+}
+
+}  // namespace rudoz

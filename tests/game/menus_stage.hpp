@@ -1,0 +1,100 @@
+#pragma once
+// A headless run of the game for the menus: the game's singletons, the save
+// service over a temporary data folder, a window stand-in that records what
+// the settings asked of it, scene changes recorded instead of waited for, and
+// simulated clicks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_state.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/ui/control.hpp"
+#include "engine/ui/gui.hpp"
+#include "game/core/game_setup.hpp"
+#include "game/core/globals_hud.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "model/save.hpp"
+#include "model/settings.hpp"
+
+namespace rudoz::test {
+
+struct RecordingSink : SettingsSink {
+    std::vector<std::string> calls;
+    void set_window_mode(bool fullscreen, bool borderless) override {
+        calls.push_back(std::string("mode ") + (fullscreen ? "fullscreen" : borderless ? "borderless" : "windowed"));
+    }
+    void set_window_size(int w, int h) override { calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h)); }
+    ScreenRect usable_screen_area() const override { return {0, 0, 1920, 1080}; }
+    ScreenRect window_frame() const override { return {0, 0, 1280, 720}; }
+    bool window_embedded() const override { return false; }
+    void set_window_position(int, int) override {}
+    void set_bus_volume_db(std::string_view bus, double db) override {
+        calls.push_back("bus " + std::string(bus) + " " + std::to_string(int(db)));
+    }
+};
+
+// One run of the program over `data_dir`.
+struct MenuRun {
+    SceneTree tree;
+    Model& model;
+    Globals& globals;
+    Save& save;
+    RecordingSink sink;
+    Gui gui;
+    std::vector<std::string> switched;  // scene changes asked of the overlay
+
+    explicit MenuRun(const std::filesystem::path& data_dir, bool follow_changes = false)
+        : model(install_game(tree)), globals(model.globals()), save(Save::install(tree, Storage(data_dir))) {
+        save.save_name = "wdata";
+        save.install_settings(globals, &sink);
+        input().reset();
+        auto* hud = globals.get_node_as<GlobalsHud>("HUD");
+        if (hud && !follow_changes) hud->switch_scene = [this](const std::string& p) { switched.push_back(p); };
+        tree.step_frames(1);
+    }
+    ~MenuRun() { input().reset(); }
+
+    Node* open(const std::string& path) {
+        tree.change_scene(path);
+        tree.step_frames(1);
+        return tree.current_scene();
+    }
+    // Lets a scene change behind the fade run to its end.
+    void settle() { tree.advance(1.0); }
+    std::string last_switch() const { return switched.empty() ? std::string() : switched.back(); }
+
+    template <class T = Control>
+    T* node(const std::string& path) const {
+        Node* scene = tree.current_scene();
+        return scene ? scene->get_node_as<T>(path) : nullptr;
+    }
+
+    void click_at(Vector2 p) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::MouseMotion;
+        e.position = p;
+        gui.handle(tree.root(), e);
+        e.kind = InputEvent::Kind::MouseButton;
+        e.button = 1;
+        e.pressed = true;
+        gui.handle(tree.root(), e);
+        e.pressed = false;
+        gui.handle(tree.root(), e);
+        tree.step_frames(1);
+    }
+    // A click on the middle of a control, where the layout puts it.
+    void click(const Control* c) {
+        ASSERT_NE(c, nullptr);
+        collect_draw_list(tree.root());
+        click_at(c->global_transform().apply(c->combined_size() * 0.5));
+    }
+    void click(const std::string& path) { click(node(path)); }
+};
+
+}  // namespace rudoz::test
