@@ -40,19 +40,30 @@ struct RecordingSink : SettingsSink {
 };
 
 // One run of the program over `data_dir`.
+inline GameServices services_for(const std::filesystem::path& data_dir, SettingsSink* sink,
+                                 std::unique_ptr<HttpClient> http = nullptr) {
+    GameServices s;
+    s.data_dir = data_dir;
+    s.settings_sink = sink;
+    s.http = std::move(http);
+    return s;
+}
+
 struct MenuRun {
+    RecordingSink sink;
     SceneTree tree;
     Model& model;
     Globals& globals;
     Save& save;
-    RecordingSink sink;
     Gui gui;
     std::vector<std::string> switched;  // scene changes asked of the overlay
 
-    explicit MenuRun(const std::filesystem::path& data_dir, bool follow_changes = false)
-        : model(install_game(tree)), globals(model.globals()), save(Save::install(tree, Storage(data_dir))) {
+    explicit MenuRun(const std::filesystem::path& data_dir, bool follow_changes = false,
+                     std::unique_ptr<HttpClient> http = nullptr)
+        : model(install_game(tree, services_for(data_dir, &sink, std::move(http)))),
+          globals(model.globals()),
+          save(*Save::of(tree)) {
         save.save_name = "wdata";
-        save.install_settings(globals, &sink);
         input().reset();
         auto* hud = globals.get_node_as<GlobalsHud>("HUD");
         if (hud && !follow_changes) hud->switch_scene = [this](const std::string& p) { switched.push_back(p); };
