@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/easing.hpp"
+#include "engine/node_property.hpp"
+
 namespace rudoz {
 
 namespace {
@@ -95,6 +98,35 @@ std::optional<Animation> animation_from_variant(const Variant& v, std::string& e
         anim.tracks.push_back(std::move(track));
     }
     return anim;
+}
+
+void apply_track_value(Node& target, const AnimationTrack& track, double t) {
+    constexpr double EPSILON = 1e-9;
+    if (track.keys.empty()) return;
+    PropertyPath prop;
+    std::string error;
+    if (!resolve_property(target, track.property, prop, error)) return;
+    const auto& keys = track.keys;
+    const Variant* value = &keys.front().value;
+    Variant blended;
+    if (t >= keys.back().time - EPSILON) {
+        value = &keys.back().value;
+    } else if (t > keys.front().time) {
+        size_t i = 0;
+        while (i + 1 < keys.size() && keys[i + 1].time <= t + EPSILON) ++i;
+        const auto& a = keys[i];
+        const auto& b = keys[i + 1];
+        value = &a.value;
+        const PropType type = prop.type();
+        if (!track.discrete && is_continuous(type) && b.time > a.time && t > a.time + EPSILON) {
+            Variant va = normalize_value(type, a.value), vb = normalize_value(type, b.value);
+            if (!va.is_null() && !vb.is_null()) {
+                blended = interpolate_value(type, va, vb, ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time)));
+                value = &blended;
+            }
+        }
+    }
+    set_property(target, prop, *value, error);
 }
 
 }  // namespace rudoz

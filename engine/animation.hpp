@@ -45,6 +45,12 @@ struct Animation {
     std::vector<AnimationTrack> tracks;
 };
 
+class Node;
+// Sets the track's property on `target` to its value at time `t`: the key in
+// force, blended towards the next with the track's easing where the property's
+// type allows. A property the target lacks is left alone.
+void apply_track_value(Node& target, const AnimationTrack& track, double t);
+
 // Reads the scene-file form above; on failure answers nullopt and says why in `error`.
 std::optional<Animation> animation_from_variant(const Variant& v, std::string& error);
 

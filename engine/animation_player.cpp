@@ -128,31 +128,7 @@ void AnimationPlayer::apply_values(const Animation& anim, double t) {
         if (track.is_method_track() || track.keys.empty()) continue;
         Node* target = track_target(track);
         if (!target) continue;
-        PropertyPath prop;
-        std::string error;
-        if (!resolve_property(*target, track.property, prop, error)) continue;
-        const auto& keys = track.keys;
-        const Variant* value = &keys.front().value;
-        Variant blended;
-        if (t >= keys.back().time - EPSILON) {
-            value = &keys.back().value;
-        } else if (t > keys.front().time) {
-            size_t i = 0;
-            while (i + 1 < keys.size() && keys[i + 1].time <= t + EPSILON) ++i;
-            const auto& a = keys[i];
-            const auto& b = keys[i + 1];
-            value = &a.value;
-            const PropType type = prop.type();
-            if (!track.discrete && is_continuous(type) && b.time > a.time && t > a.time + EPSILON) {
-                Variant va = normalize_value(type, a.value), vb = normalize_value(type, b.value);
-                if (!va.is_null() && !vb.is_null()) {
-                    const double k = ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time));
-                    blended = interpolate_value(type, va, vb, k);
-                    value = &blended;
-                }
-            }
-        }
-        set_property(*target, prop, *value, error);
+        apply_track_value(*target, track, t);
     }
 }
 

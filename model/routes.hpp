@@ -68,4 +68,22 @@ inline constexpr const char* ROT = "rot";
 inline constexpr const char* VAMPIRE = "vampire";
 }  // namespace routes
 
+// The route key constants as members, for the singletons that carry them under
+// these names (Content.HEALTHY, Transform.VAMPIRE, ...).
+struct RouteKeyConstants {
+    static constexpr const char* HEALTHY = routes::HEALTHY;
+    static constexpr const char* LIQUID = routes::LIQUID;
+    static constexpr const char* UNHEALTHY = routes::UNHEALTHY;
+    static constexpr const char* PARASITE = routes::PARASITE;
+    static constexpr const char* ANOMALY = routes::ANOMALY;
+    static constexpr const char* ANOREXIA = routes::ANOREXIA;
+    static constexpr const char* CENTIPEDE = routes::CENTIPEDE;
+    static constexpr const char* LEECH = routes::LEECH;
+    static constexpr const char* FETUS = routes::FETUS;
+    static constexpr const char* DEFAULT = routes::DEFAULT;
+    static constexpr const char* ALIEN = routes::ALIEN;
+    static constexpr const char* ROT = routes::ROT;
+    static constexpr const char* VAMPIRE = routes::VAMPIRE;
+};
+
 }  // namespace rudoz

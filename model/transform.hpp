@@ -16,26 +16,13 @@ namespace rudoz {
 
 class Model;
 
-class Transform : public Node {
+class Transform : public Node, public RouteKeyConstants {
     RUDOZ_NODE(Transform, Node)
 public:
     explicit Transform(Model& model);
     // What the singleton does once every singleton exists.
     void on_create();
 
-    static constexpr const char* HEALTHY = routes::HEALTHY;
-    static constexpr const char* LIQUID = routes::LIQUID;
-    static constexpr const char* UNHEALTHY = routes::UNHEALTHY;
-    static constexpr const char* PARASITE = routes::PARASITE;
-    static constexpr const char* ANOMALY = routes::ANOMALY;
-    static constexpr const char* ANOREXIA = routes::ANOREXIA;
-    static constexpr const char* CENTIPEDE = routes::CENTIPEDE;
-    static constexpr const char* LEECH = routes::LEECH;
-    static constexpr const char* FETUS = routes::FETUS;
-    static constexpr const char* DEFAULT = routes::DEFAULT;
-    static constexpr const char* ALIEN = routes::ALIEN;
-    static constexpr const char* ROT = routes::ROT;
-    static constexpr const char* VAMPIRE = routes::VAMPIRE;
     static constexpr const char* BASE = "healthy0";
 
     // Saved as "form_counter" and "current_form".

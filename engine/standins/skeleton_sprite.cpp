@@ -37,33 +37,6 @@ std::map<std::string, std::shared_ptr<const SkeletonData>>& file_cache() {
     return cache;
 }
 
-void apply_value(Node& target, const AnimationTrack& track, double t) {
-    PropertyPath prop;
-    std::string error;
-    if (!resolve_property(target, track.property, prop, error)) return;
-    const auto& keys = track.keys;
-    const Variant* value = &keys.front().value;
-    Variant blended;
-    if (t >= keys.back().time - EPSILON) {
-        value = &keys.back().value;
-    } else if (t > keys.front().time) {
-        size_t i = 0;
-        while (i + 1 < keys.size() && keys[i + 1].time <= t + EPSILON) ++i;
-        const auto& a = keys[i];
-        const auto& b = keys[i + 1];
-        value = &a.value;
-        const PropType type = prop.type();
-        if (!track.discrete && is_continuous(type) && b.time > a.time) {
-            Variant va = normalize_value(type, a.value), vb = normalize_value(type, b.value);
-            if (!va.is_null() && !vb.is_null()) {
-                blended = interpolate_value(type, va, vb,
-                                            ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time)));
-                value = &blended;
-            }
-        }
-    }
-    set_property(target, prop, *value, error);
-}
 }  // namespace
 
 std::shared_ptr<const SkeletonData> skeleton_from_variant(const Variant& v, std::string& error) {
@@ -260,7 +233,7 @@ void SkeletonSprite::apply_skin() {
 void SkeletonSprite::apply_track(const TrackEntry& e) {
     for (const AnimationTrack& track : e.anim->tracks) {
         if (track.is_method_track() || track.keys.empty()) continue;
-        if (Node* target = get_node(track.node)) apply_value(*target, track, e.time);
+        if (Node* target = get_node(track.node)) apply_track_value(*target, track, e.time);
     }
 }
 
