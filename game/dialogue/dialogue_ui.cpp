@@ -76,6 +76,7 @@ void DialogueUi::ready() {
     name_plate_ = get_node_as<CanvasItem>("NamePlate");
     blocker_ = get_node_as<Control>("Blocker");
     if (!content_) log_error("dialogue: the box has no Frame/Content rich text; talks show nothing");
+    if (content_) text_size_ = content_->font_size();
     for (int i = 1; i <= CHOICE_COUNT; ++i) {
         DialogueChoice* c = get_node_as<DialogueChoice>("Choices/" + choice_name(i));
         choices_nodes_[i - 1] = c;
@@ -147,6 +148,10 @@ void DialogueUi::type_text(const std::string& shown) {
     show();
     stop_typing();
     content_->set_text(shown);
+    // A long slide gets smaller letters rather than run out of the frame.
+    content_->set_font_size(text_size_);
+    while (content_->font_size() > SMALLEST_TEXT_SIZE && content_->layout().size.y > content_->size().y)
+        content_->set_font_size(content_->font_size() - 1);
     content_->set_visible_characters(0);
     const int64_t length = typing_length(shown);
     auto tween = create_tween();

@@ -32,6 +32,7 @@ public:
     static void bind_type(TypeBuilder<DialogueUi>& t);
     static constexpr int CHOICE_COUNT = 5;
     static constexpr double DEFAULT_TEXT_SPEED = 0.05;  // seconds per character
+    static constexpr int SMALLEST_TEXT_SIZE = 16;
 
     DialogueUi();
 
@@ -117,6 +118,7 @@ private:
     bool choosing_ = false;  // the custom buttons show
     StoryPath* story_ = nullptr;
     bool story_mode_ = false;  // the box plays its story path, not a talk
+    int text_size_ = 28;       // the scene's size, used while the slide fits
 };
 
 }  // namespace rudoz

@@ -324,3 +324,16 @@ TEST(DialogueUi, PlaysAStoryThroughItsChoicesAndResponses) {
     ASSERT_EQ(t.outcomes.size(), 2u);
     EXPECT_EQ(t.outcomes[1], Variant("Fled"));
 }
+
+TEST(DialogueUi, ALongSlideShrinksToFitTheFrame) {
+    Talk t;
+    std::string paragraph;
+    while (paragraph.size() < 500) paragraph += "The dark waits to see which I will do. ";
+    t.box->init_talk(Variant(Array{Variant(paragraph), Variant("Short.")}), "k");
+    RichTextLabel* c = t.box->content();
+    EXPECT_LT(c->font_size(), 28);
+    EXPECT_LE(c->layout().size.y, c->size().y);
+    t.box->next_slide();
+    t.box->next_slide();
+    EXPECT_EQ(c->font_size(), 28);
+}

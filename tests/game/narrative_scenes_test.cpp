@@ -12,7 +12,7 @@ TEST(NarrativeScenes, LoadAndRunCleanly) {
     for (const char* path :
          {"game/dialogue/dialogue_ui", "game/widgets/action_box", "game/narrative/tutorial", "game/narrative/notes",
           "game/narrative/noteviewer", "game/narrative/bg_dialogues", "game/demo/note_piece", "game/intro_vn",
-          "dev/dialogue", "dev/confirm", "dev/notes", "dev/remarks"}) {
+          "dev/dialogue", "dev/confirm", "dev/notes", "dev/remarks", "dev/story"}) {
         NarrativeStage stage;
         stage.globals.reset_data();
         LogCapture log;

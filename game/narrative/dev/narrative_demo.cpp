@@ -6,6 +6,7 @@
 #include "game/narrative/bg_dialogues.hpp"
 #include "game/narrative/note_viewer.hpp"
 #include "game/narrative/notes_board.hpp"
+#include "game/story/dscript.hpp"
 #include "game/widgets/action_box.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -27,6 +28,8 @@ void NarrativeDemo::ready() {
         run_notes();
     else if (name() == "remarks_demo")
         run_remarks();
+    else if (name() == "story_demo")
+        run_story();
 }
 
 void NarrativeDemo::run_dialogue() {
@@ -95,6 +98,27 @@ void NarrativeDemo::run_remarks() {
             0.2 + 1.1 * i,
             [ref] {
                 if (BgDialogues* r = ref.get()) r->add_comment();
+            },
+            this);
+}
+
+void NarrativeDemo::run_story() {
+    auto* box = get_node_as<DialogueUi>("dialogue_ui");
+    if (!box) return;
+    box->initialize(DScript().story);
+    box->init_start(DScript::ARC, DScript::START);
+    NodeRef<DialogueUi> ref(box);
+    // Reads on by itself and takes the first choice wherever it is asked.
+    for (int i = 1; i <= 40; ++i)
+        tree()->after(
+            STEP_SECONDS * i,
+            [ref] {
+                DialogueUi* b = ref.get();
+                if (!b || !b->active()) return;
+                if (b->choice(1)->visible())
+                    b->choice(1)->pressed.emit();
+                else
+                    b->next_slide();
             },
             this);
 }
