@@ -263,3 +263,22 @@ TEST(UiControls, LineGradientRunsAlongItsLength) {
     EXPECT_NEAR(colors[1].r, 0.9, 1e-9);
     EXPECT_EQ(colors[2], (Color{0, 0, 1, 1}));
 }
+
+TEST(UiControls, ProgressBarFillsItsShareAndShowsThePercentage) {
+    UiFixture ui;
+    auto* bar = ui.add<ProgressBar>("Hunger", {100, 50}, {500, 40});
+    bar->set_max_value(620);
+    bar->set_value(155);
+    bar->set_show_percentage(true);
+    RecordingCanvas canvas;
+    draw_tree(canvas, ui.tree.root());
+    ASSERT_EQ(canvas.commands().size(), 3u);
+    const auto& fill = canvas.commands()[1];
+    EXPECT_EQ(fill.path, "ui/progress_over");
+    EXPECT_EQ(fill.box, (Rect2{{100, 50}, {125, 40}}));
+    EXPECT_EQ(fill.uv, (Rect2{{0, 0}, {0.25, 1}}));
+    EXPECT_EQ(canvas.all_text(), "25%");
+    bar->set_value(9999);  // clamped to the maximum
+    EXPECT_EQ(bar->value(), 620);
+    EXPECT_DOUBLE_EQ(bar->ratio(), 1.0);
+}

@@ -93,3 +93,37 @@ TEST(RichTextMarkup, BoldAndCentreFlags) {
         }
     }
 }
+
+TEST(RichTextMarkup, AnyBytesParseAndLayOutWithConsistentCounts) {
+    // Scene files and text tables are outside input: broken UTF-8, stray and
+    // half tags must neither crash nor desynchronise the visible count.
+    uint64_t state = 0x9e3779b97f4a7c15u;
+    auto next = [&] {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state;
+    };
+    const char* pieces[] = {"[", "]", "[color=", "#fff125", "[/color]", "[b]", "[/b]", "[center]", "\n",
+                            " ",  "a", "硬", "\xff", "\xe7\xa1", "[animation]", "=", "/"};
+    FixedFontMetrics metrics;
+    for (int round = 0; round < 300; ++round) {
+        std::string s;
+        const int n = int(next() % 40);
+        for (int i = 0; i < n; ++i) s += pieces[next() % (sizeof pieces / sizeof *pieces)];
+        RichText r = parse_rich_text(s);
+        size_t shown = 0;
+        for (const auto& span : r.spans)
+            for (char32_t c : span.text) shown += c != U'\n';
+        ASSERT_EQ(r.visible_count, shown) << s;
+        TextLayoutOptions o;
+        o.font_size = 20;
+        o.wrap_width = float(next() % 200);
+        TextLayout l = layout_text(r.spans, o, metrics);
+        ASSERT_EQ(l.visible_total, r.visible_count) << s;
+        size_t in_runs = 0;
+        for (const auto& run : l.runs) {
+            ASSERT_LE(run.first_visible + run.count, l.visible_total) << s;
+            in_runs += run.count;
+        }
+        ASSERT_LE(in_runs, l.visible_total) << s;  // only spaces at wraps are left out
+    }
+}
