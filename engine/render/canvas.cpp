@@ -79,7 +79,7 @@ void RecordingCanvas::draw_text_run(std::string_view utf8, const FontStyle& styl
     if (visible < text.size()) text.resize(visible);
     Command c;
     c.kind = Kind::Text;
-    c.box = canvas_box(Rect2(position, Vector2(0, 0)));
+    c.box = canvas_box(Rect2{position, Vector2{0, 0}});
     c.color = tinted(color);
     c.text = u32_to_utf8(text);
     c.font_size = style.size;

@@ -132,7 +132,7 @@ TextLayout layout_text(const std::vector<TextSpan>& spans, const TextLayoutOptio
         }
         y += lr.height + (li + 1 < laid.size() ? options.line_spacing : 0);
     }
-    layout.size = Vector2(max_w, y);
+    layout.size = Vector2{max_w, y};
     layout.line_count = int(lines.size());
     return layout;
 }

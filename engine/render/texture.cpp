@@ -35,7 +35,7 @@ std::optional<Vector2> TextureLibrary::probe_size(const std::string& file) {
             return uint32_t(uint8_t(head[at])) << 24 | uint32_t(uint8_t(head[at + 1])) << 16 |
                    uint32_t(uint8_t(head[at + 2])) << 8 | uint32_t(uint8_t(head[at + 3]));
         };
-        return Vector2(float(be32(16)), float(be32(20)));
+        return Vector2{float(be32(16)), float(be32(20))};
     }
     size_t svg = head.find("<svg");
     if (svg == std::string::npos) return std::nullopt;
@@ -43,10 +43,10 @@ std::optional<Vector2> TextureLibrary::probe_size(const std::string& file) {
     if (vb != std::string::npos) {
         std::istringstream nums(head.substr(vb + 9, 64));
         float x, y, w, h;
-        if (nums >> x >> y >> w >> h && w > 0 && h > 0) return Vector2(w, h);
+        if (nums >> x >> y >> w >> h && w > 0 && h > 0) return Vector2{w, h};
     }
     auto w = svg_attribute(head, "width", svg), h = svg_attribute(head, "height", svg);
-    if (w && h && *w > 0 && *h > 0) return Vector2(*w, *h);
+    if (w && h && *w > 0 && *h > 0) return Vector2{*w, *h};
     return std::nullopt;
 }
 
@@ -63,7 +63,7 @@ std::shared_ptr<Texture> TextureLibrary::make(std::string_view path) {
     auto tex = std::make_shared<Texture>();
     tex->path = std::string(path);
     if (auto in = inserted_.find(path); in != inserted_.end()) {
-        tex->size = Vector2(float(in->second.width), float(in->second.height));
+        tex->size = Vector2{float(in->second.width), float(in->second.height)};
         if (loader_) tex->gpu = loader_->upload_image(in->second);
         return tex;
     }

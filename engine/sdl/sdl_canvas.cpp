@@ -32,8 +32,8 @@ void SdlCanvas::draw_texture_region(const TextureRef& texture, const Rect2& dst,
         return;
     }
     const Transform2D& t = transform();
-    const Vector2 corners[4] = {t.apply(dst.position), t.apply(dst.position + Vector2(dst.size.x, 0)),
-                             t.apply(dst.position + Vector2(0, dst.size.y)), t.apply(rect_end(dst))};
+    const Vector2 corners[4] = {t.apply(dst.position), t.apply(dst.position + Vector2{dst.size.x, 0}),
+                             t.apply(dst.position + Vector2{0, dst.size.y}), t.apply(rect_end(dst))};
     const Color c = tinted(tint);
     const Color colors[4] = {c, c, c, c};
     quad(static_cast<SDL_Texture*>(texture->gpu.get()), corners, uv, colors);
@@ -42,22 +42,22 @@ void SdlCanvas::draw_texture_region(const TextureRef& texture, const Rect2& dst,
 // A missing picture: a dark violet box with a crossed frame and its path, so it
 // is obvious on screen what is missing.
 void SdlCanvas::draw_placeholder(const TextureRef& texture, const Rect2& dst, Color tint) {
-    draw_rect(dst, Color(0.23f, 0.10f, 0.28f, 0.85f) * tint, true, 1);
-    draw_rect(dst, Color(1.0f, 0.0f, 0.8f, 1.0f) * tint, false, 2);
+    draw_rect(dst, Color{0.23f, 0.10f, 0.28f, 0.85f} * tint, true, 1);
+    draw_rect(dst, Color{1.0f, 0.0f, 0.8f, 1.0f} * tint, false, 2);
     const Vector2 diag1[2] = {dst.position, rect_end(dst)};
-    const Vector2 diag2[2] = {dst.position + Vector2(dst.size.x, 0), dst.position + Vector2(0, dst.size.y)};
-    const Color line[1] = {Color(1.0f, 0.0f, 0.8f, 0.35f) * tint};
+    const Vector2 diag2[2] = {dst.position + Vector2{dst.size.x, 0}, dst.position + Vector2{0, dst.size.y}};
+    const Color line[1] = {Color{1.0f, 0.0f, 0.8f, 0.35f} * tint};
     draw_polyline(diag1, line, 1.5f);
     draw_polyline(diag2, line, 1.5f);
     if (texture && !texture->path.empty())
-        draw_text_run(texture->path, FontStyle{14, false}, dst.position + Vector2(6, 4), COLOR_WHITE * tint, ALL_CHARACTERS);
+        draw_text_run(texture->path, FontStyle{14, false}, dst.position + Vector2{6, 4}, COLOR_WHITE * tint, ALL_CHARACTERS);
 }
 
 void SdlCanvas::draw_rect(const Rect2& rect, Color color, bool filled, float line_width) {
     if (filled) {
         const Transform2D& t = transform();
-        const Vector2 corners[4] = {t.apply(rect.position), t.apply(rect.position + Vector2(rect.size.x, 0)),
-                                 t.apply(rect.position + Vector2(0, rect.size.y)), t.apply(rect_end(rect))};
+        const Vector2 corners[4] = {t.apply(rect.position), t.apply(rect.position + Vector2{rect.size.x, 0}),
+                                 t.apply(rect.position + Vector2{0, rect.size.y}), t.apply(rect_end(rect))};
         const Color c = tinted(color);
         const Color colors[4] = {c, c, c, c};
         quad(nullptr, corners, Rect2{{0, 0}, {1, 1}}, colors);
@@ -65,10 +65,10 @@ void SdlCanvas::draw_rect(const Rect2& rect, Color color, bool filled, float lin
     }
     const float w = line_width;
     const Vector2 p = rect.position, s = rect.size;
-    draw_rect(Rect2(p, Vector2(s.x, w)), color, true, 0);
-    draw_rect(Rect2(p + Vector2(0, s.y - w), Vector2(s.x, w)), color, true, 0);
-    draw_rect(Rect2(p + Vector2(0, w), Vector2(w, s.y - 2 * w)), color, true, 0);
-    draw_rect(Rect2(p + Vector2(s.x - w, w), Vector2(w, s.y - 2 * w)), color, true, 0);
+    draw_rect(Rect2{p, Vector2{s.x, w}}, color, true, 0);
+    draw_rect(Rect2{p + Vector2{0, s.y - w}, Vector2{s.x, w}}, color, true, 0);
+    draw_rect(Rect2{p + Vector2{0, w}, Vector2{w, s.y - 2 * w}}, color, true, 0);
+    draw_rect(Rect2{p + Vector2{s.x - w, w}, Vector2{w, s.y - 2 * w}}, color, true, 0);
 }
 
 void SdlCanvas::draw_polyline(std::span<const Vector2> points, std::span<const Color> colors, float width) {
@@ -84,7 +84,7 @@ void SdlCanvas::draw_polyline(std::span<const Vector2> points, std::span<const C
         float len = d.length();
         if (len <= 0) continue;
         // Segments overlap by half the width at each end so joints have no gaps.
-        Vector2 along = d / len * half, n = Vector2(-d.y, d.x) / len * half;
+        Vector2 along = d / len * half, n = Vector2{-d.y, d.x} / len * half;
         if (i > 0) a -= along;
         if (i + 2 < points.size()) b += along;
         const Vector2 corners[4] = {a + n, b + n, a - n, b - n};
@@ -111,8 +111,8 @@ void SdlCanvas::draw_text_run(std::string_view utf8, const FontStyle& style, Vec
         u1 = std::clamp(float(pw) / float(std::max(1, tex->width)), 0.0f, 1.0f);
         w *= u1;
     }
-    const Vector2 corners[4] = {t.apply(position), t.apply(position + Vector2(w, 0)), t.apply(position + Vector2(0, h)),
-                             t.apply(position + Vector2(w, h))};
+    const Vector2 corners[4] = {t.apply(position), t.apply(position + Vector2{w, 0}), t.apply(position + Vector2{0, h}),
+                             t.apply(position + Vector2{w, h})};
     const Color c = tinted(color);
     const Color colors[4] = {c, c, c, c};
     quad(tex->texture, corners, Rect2{{0, 0}, {u1, 1}}, colors);
