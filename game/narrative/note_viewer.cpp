@@ -39,6 +39,12 @@ void NoteViewer::process(double) {
     if (Model* m = Model::of(*this)) m->globals().active = !(viewer_ && viewer_->visible());
 }
 
+void NoteViewer::exit_tree() {
+    // Taken away while a note is open: the game must not stay paused.
+    if (viewer_ && viewer_->visible())
+        if (SceneTree* t = tree()) t->set_paused(false);
+}
+
 void NoteViewer::show_note(const std::string& text) {
     if (!viewer_) return;
     if (trash_) trash_->hide();

@@ -38,6 +38,7 @@ public:
 protected:
     void ready() override;
     void process(double delta) override;
+    void exit_tree() override;
 
 private:
     Control* viewer_ = nullptr;

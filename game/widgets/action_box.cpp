@@ -119,6 +119,13 @@ void ActionBox::answer(bool confirmed) {
     done.emit(code, confirmed);
 }
 
+void ActionBox::exit_tree() {
+    // A box taken away mid-question (its scene left) gives its pause back.
+    if (showing && !pause_override)
+        if (SceneTree* t = tree()) t->set_paused(false);
+    showing = false;
+}
+
 void ActionBox::process(double) {
     if (countdown_ && countdown_->visible() && timer_ && !timer_->is_stopped()) refresh_countdown();
 }

@@ -54,6 +54,7 @@ public:
 protected:
     void ready() override;
     void process(double delta) override;
+    void exit_tree() override;
 
 private:
     void answer(bool confirmed);

@@ -154,3 +154,13 @@ TEST(ActionBox, CaptionsQuestionAndCountdownAreTranslated) {
     Translate::set_data_root(text_data_root());
     fs::remove_all(root);
 }
+
+TEST(ActionBox, ABoxTakenAwayMidQuestionGivesThePauseBack) {
+    Asking a;
+    a.box->show_action("npc", "Do you like to move to another area?", false, "Wrap up & leave", "Stay a little more");
+    EXPECT_TRUE(a.tree.paused());
+    a.box->queue_free();
+    a.tree.step_frames(1);
+    EXPECT_FALSE(a.tree.paused());
+    EXPECT_TRUE(a.answers.empty());
+}

@@ -157,3 +157,14 @@ TEST(Notes, BadNotesAndPapersLogAndChangeNothing) {
     EXPECT_EQ(c.saves, 0);
     EXPECT_FALSE(c.tree.paused());
 }
+
+TEST(Notes, AViewerTakenAwayWhileOpenGivesThePauseBack) {
+    Corner c;
+    c.visit();
+    c.viewer->show_note("A line from a crumpled paper.");
+    EXPECT_TRUE(c.tree.paused());
+    c.viewer->queue_free();
+    c.viewer = nullptr;
+    c.tree.step_frames(1);
+    EXPECT_FALSE(c.tree.paused());
+}
