@@ -101,6 +101,12 @@ void DialogueUi::process(double) {
         prev_slide();
 }
 
+void DialogueUi::exit_tree() {
+    // A box that leaves with its scene while showing must not hold the meters still.
+    if (visible())
+        if (Globals* g = globals()) g->dialogue_active = false;
+}
+
 void DialogueUi::clear_talk() {
     stop_typing();
     slides_.clear();

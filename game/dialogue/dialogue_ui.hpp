@@ -82,6 +82,7 @@ public:
 protected:
     void ready() override;
     void process(double delta) override;
+    void exit_tree() override;
 
 private:
     void clear_talk();

@@ -337,3 +337,12 @@ TEST(DialogueUi, ALongSlideShrinksToFitTheFrame) {
     t.box->next_slide();
     EXPECT_EQ(c->font_size(), 28);
 }
+
+TEST(DialogueUi, ABoxLeavingWithItsSceneLetsTheMetersRunAgain) {
+    Talk t;
+    t.box->init_talk(slides({"x"}), "k");
+    EXPECT_TRUE(t.globals.dialogue_active);
+    t.box->queue_free();
+    t.tree.step_frames(1);
+    EXPECT_FALSE(t.globals.dialogue_active);
+}
