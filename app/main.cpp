@@ -10,6 +10,7 @@
 #include "engine/log.hpp"
 #include "engine/main_loop.hpp"
 #include "engine/net/http_client.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "game/core/game_setup.hpp"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     // Made before the tree, so it outlives every node that plays through it.
     std::unique_ptr<AudioOut> audio = opts.headless ? std::make_unique<SilentAudioOut>() : make_sdl_audio_out();
     SceneTree tree;
+    // Pictures are found through the tree's asset roots (content packs included), window or not.
+    textures().set_resource_paths(&tree.resources());
     // The window comes first: pictures are loaded for it as the scene is made.
     std::unique_ptr<WindowFrontend> window;
     if (!opts.headless) {
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
         log_info("screenshot " + opts.screenshot + " saved!");
     }
     window.reset();
+    textures().set_resource_paths(nullptr);
     if (opts.headless) log_info("rudoz: " + std::to_string(tree.frame_count()) + " frames run headless");
     return code;
 }

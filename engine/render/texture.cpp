@@ -107,6 +107,7 @@ std::shared_ptr<const Image> TextureLibrary::image(std::string_view path) {
 }
 
 void TextureLibrary::set_resource_paths(const ResourcePaths* paths) {
+    if (paths == external_) return;
     external_ = paths;
     clear();
 }

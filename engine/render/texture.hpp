@@ -47,6 +47,7 @@ public:
     // Where pictures are found: the scene tree's asset roots (content packs laid
     // over the game), or, until one is given, the source tree's assets/ folder.
     void set_resource_paths(const ResourcePaths* paths);
+    const ResourcePaths* resource_paths() const { return external_; }
     // Roots of the library's own paths (when no tree's are set).
     void set_asset_root(std::string dir);
     void add_asset_root(std::string dir);

@@ -21,7 +21,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::open(SceneTree& tree, const Wind
 
 WindowFrontend::~WindowFrontend() {
     if (screen() == this) set_screen(nullptr);
-    textures().set_resource_paths(nullptr);
+    if (textures().resource_paths() == &tree_.resources()) textures().set_resource_paths(nullptr);
     SDL_StopTextInput();
 }
 
