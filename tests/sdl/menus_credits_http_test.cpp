@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/http_client.hpp"
+#include "engine/ui/containers.hpp"
+#include "engine/ui/label.hpp"
+#include "game/menus/credits.hpp"
+#include "support/local_http_server.hpp"
+#include "support/temp_dir.hpp"
+#include "tests/game/menus_stage.hpp"
+
+using namespace rudoz;
+using rudoz::test::LocalHttpServer;
+using rudoz::test::MenuRun;
+using rudoz::test_support::TempDir;
+
+namespace {
+
+struct CreditsHttp : ::testing::Test {
+    LocalHttpServer server;
+    TempDir data;
+    MenuRun run{data.path(), false, make_curl_http_client()};
+    ~CreditsHttp() override {
+        Credits::team_url = "https://rudoz.example/credits/team.json";
+        Credits::patrons_url = "https://rudoz.example/credits/patrons.json";
+    }
+    Credits* roll(const std::string& team, const std::string& patrons) {
+        Credits::team_url = team;
+        Credits::patrons_url = patrons;
+        run.globals.after_credit_path = "game/main_menu";
+        auto* c = dynamic_cast<Credits*>(run.open(Credits::SCENE));
+        for (int i = 0; c && i < 800 && !c->built(); ++i) {
+            run.tree.step_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return c;
+    }
+    std::string refused() const { return "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/"; }
+};
+
+std::vector<std::string> section_titles(const Credits& c) {
+    std::vector<std::string> out;
+    for (const Key& k : c.sections().dict().keys()) out.push_back(k.to_string());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CreditsHttp, FetchedListsOfTheRightShapeAreRolled) {
+    server.set_reply("/team", {200, R"({"Night Shift": ["Moth", "Drain"], "Our Patrons": []})"});
+    server.set_reply("/patrons", {200, R"([{"Name": "a coin in the cup"}, {"Name": "a second coin"}])"});
+    Credits* c = roll(server.url("/team"), server.url("/patrons"));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->built());
+    EXPECT_EQ(section_titles(*c), (std::vector<std::string>{"Night Shift", "Our Patrons"}));
+    EXPECT_EQ(c->sections()["Our Patrons"], Variant(Array{"a coin in the cup", "a second coin"}));
+    std::vector<std::string> lines;
+    for (Node* n : c->get_node("Scroll/Roll")->children())
+        if (auto* l = dynamic_cast<Label*>(n)) lines.push_back(l->text());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Drain"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "a second coin"), lines.end());
+}
+
+TEST_F(CreditsHttp, FailedOrMisshapenRepliesFallBackToTheBuiltInList) {
+    const Variant builtin = Credits::builtin_team();
+    ASSERT_EQ(builtin.size(), 18u);
+    std::vector<std::string> expected;
+    for (const Key& k : builtin.dict().keys())
+        if (k.to_string() != Credits::PATRONS) expected.push_back(k.to_string());
+
+    server.set_reply("/down", {503, R"({"Night Shift": ["Moth"]})"});
+    server.set_reply("/list", {200, R"(["Moth", "Drain"])"});
+    server.set_reply("/numbers", {200, R"({"Night Shift": [1, 2]})"});
+    server.set_reply("/html", {200, "<html>maintenance</html>"});
+    server.set_reply("/nameless", {200, R"([{"name": "lower case"}])"});
+    const std::pair<std::string, std::string> cases[] = {
+        {server.url("/down"), refused()},
+        {server.url("/list"), server.url("/nameless")},
+        {server.url("/numbers"), server.url("/html")},
+        {refused(), server.url("/down")},
+    };
+    for (const auto& [team, patrons] : cases) {
+        SCOPED_TRACE(team + " " + patrons);
+        Credits* c = roll(team, patrons);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->built());
+        EXPECT_EQ(section_titles(*c), expected) << "built-in staff, no patrons section";
+    }
+}
+
+TEST_F(CreditsHttp, ASlowEndpointChangesNothingInTheGame) {
+    server.set_reply("/slow", {200, R"({"Night Shift": ["Moth"]})", false, 1500});
+    run.globals.add_wallet(500);
+    const Variant record = run.globals.game_data;
+    const Variant settings = run.globals.get_settings_data();
+    Credits::team_url = server.url("/slow");
+    Credits::patrons_url = server.url("/slow");
+    run.globals.after_credit_path = "game/main_menu";
+    auto* c = dynamic_cast<Credits*>(run.open(Credits::SCENE));
+    ASSERT_NE(c, nullptr);
+    for (int i = 0; i < 30; ++i) run.tree.step_frames(1);
+    EXPECT_FALSE(c->built());
+    EXPECT_GT(c->scroll()->scroll_vertical(), 20) << "the roll moves while the lists are on their way";
+    EXPECT_FALSE(run.globals.active);
+
+    // Leaving before the answer: the late reply finds nobody and is dropped.
+    run.click(c->get_node_as<Control>("MenuButton"));
+    run.settle();
+    EXPECT_EQ(run.last_switch(), "game/main_menu");
+    auto next = std::make_unique<Node2D>();
+    next->set_name("elsewhere");
+    run.tree.change_scene_to(std::move(next));
+    for (int i = 0; i < 200; ++i) {
+        run.tree.step_frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Variant expected = record;
+    expected["curr_loc"] = "game/main_menu";  // the way back is recorded, as every scene change does
+    EXPECT_EQ(run.globals.game_data, expected);
+    EXPECT_EQ(run.globals.get_settings_data(), settings);
+    EXPECT_FALSE(run.save.exists());
+}
