@@ -195,3 +195,12 @@ TEST_F(MainMenuTest, CreditsRecordTheWayBack) {
     run.settle();
     EXPECT_EQ(run.last_switch(), GlobalsHud::CREDITS);
 }
+
+TEST_F(MainMenuTest, NewGameOpensTheIntroSlideshowScene) {
+    MenuRun run(data.path(), /*follow_changes=*/true);
+    run.open(MainMenu::SCENE);
+    run.click("NewGame");
+    run.settle();
+    ASSERT_NE(run.tree.current_scene(), nullptr);
+    EXPECT_EQ(run.tree.current_scene()->scene_file(), MainMenu::INTRO_VN);
+}
