@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/log.hpp"
 #include "engine/render/utf8.hpp"
@@ -16,14 +17,15 @@ constexpr size_t MAX_CACHED_PIXELS = 12u << 20;  // 48 MB of RGBA
 std::shared_ptr<SdlFonts> SdlFonts::open(std::string regular, std::string bold) {
     std::shared_ptr<SdlFonts> fonts(new SdlFonts(std::move(regular), std::move(bold)));
     if (!fonts->font(24, false)) return nullptr;
-    if (!fonts->font(24, true)) fonts->bold_ = fonts->regular_;
     return fonts;
 }
 
 SdlFonts::~SdlFonts() {
     clear_text_cache();
+    std::set<TTF_Font*> open;  // a bold size may share the regular face's font
     for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f) open.insert(f);
+    for (TTF_Font* f : open) TTF_CloseFont(f);
 }
 
 TTF_Font* SdlFonts::font(int pixel_size, bool bold) {
@@ -33,6 +35,14 @@ TTF_Font* SdlFonts::font(int pixel_size, bool bold) {
     const std::string& file = bold ? bold_ : regular_;
     TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixel_size, FACE_INDEX);
     if (!f) f = TTF_OpenFont(file.c_str(), pixel_size);
+    if (!f && bold) {
+        // No bold face: bold text is drawn in the regular one.
+        log_warning("cannot open font " + file + ": " + TTF_GetError() + "; bold text uses the regular face");
+        bold_ = regular_;
+        f = font(pixel_size, false);
+        fonts_[key] = f;
+        return f;
+    }
     if (!f) {
         log_error("cannot open font " + file + ": " + TTF_GetError());
     } else {

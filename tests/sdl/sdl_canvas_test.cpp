@@ -148,3 +148,16 @@ TEST_F(SdlCanvasTest, ANewWindowScaleRemakesPicturesAlreadyHandedOut) {
     EXPECT_EQ(frame->size, (Vector2{260, 72}));  // the logical size stays
     EXPECT_EQ(textures().get("ui/button_normal"), frame);
 }
+
+TEST(SdlFontsFallback, NoBoldFileDrawsBoldInTheRegularFace) {
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        auto fonts = SdlFonts::open(SdlFonts::REGULAR, "/nonexistent/bold.ttc");
+        ASSERT_NE(fonts, nullptr);
+        EXPECT_NE(fonts->font(30, true), nullptr);
+        EXPECT_EQ(fonts->font(30, true), fonts->font(30, false));
+        EXPECT_GT(fonts->advance(U'A', FontStyle{30, true}), 5.0f);
+        EXPECT_EQ(SdlFonts::open("/nonexistent/regular.ttc", "/nonexistent/bold.ttc"), nullptr);
+    }
+    TTF_Quit();
+}
