@@ -10,6 +10,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/range_controls.hpp"
 #include "engine/ui/text_fields.hpp"
+#include "engine/ui/texture_rect.hpp"
 
 namespace rudoz {
 
@@ -19,6 +20,7 @@ void add_ui_types(TypeRegistry& r) {
     r.add<Line2D>();
     r.add<Control>();
     r.add<Panel>();
+    r.add<TextureRect>();
     r.add<Label>();
     r.add<RichTextLabel>();
     r.add<BaseButton>();

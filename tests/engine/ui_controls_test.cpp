@@ -13,6 +13,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/range_controls.hpp"
 #include "engine/ui/text_fields.hpp"
+#include "engine/ui/texture_rect.hpp"
 #include "tests/engine/ui_fixture.hpp"
 
 using namespace rudoz;
@@ -281,4 +282,32 @@ TEST(UiControls, ProgressBarFillsItsShareAndShowsThePercentage) {
     bar->set_value(9999);  // clamped to the maximum
     EXPECT_EQ(bar->value(), 620);
     EXPECT_DOUBLE_EQ(bar->ratio(), 1.0);
+}
+
+TEST(UiControls, TextureRectStretchModes) {
+    Image img(40, 20);
+    textures().insert_image("test/wide_icon", img);
+    const struct {
+        const char* stretch;
+        Rect2 drawn;
+    } cases[] = {
+        {"scale", {{0, 0}, {100, 100}}},
+        {"keep", {{0, 0}, {40, 20}}},
+        {"keep_centered", {{30, 40}, {40, 20}}},
+        {"keep_aspect_centered", {{0, 25}, {100, 50}}},
+    };
+    for (const auto& c : cases) {
+        TextureRect r;
+        r.set_texture("test/wide_icon");
+        r.set_size({100, 100});
+        r.set_stretch(c.stretch);
+        EXPECT_EQ(r.picture_rect(), c.drawn) << c.stretch;
+    }
+    // In a grid, a picture takes its own size.
+    UiFixture ui;
+    auto* grid = ui.add<GridContainer>("Icons", {0, 0}, {0, 0});
+    grid->set_columns(2);
+    for (int i = 0; i < 3; ++i) ui.add<TextureRect>("I" + std::to_string(i), {}, {0, 0}, grid)->set_texture("test/wide_icon");
+    collect_draw_list(ui.tree.root());
+    EXPECT_EQ(grid->minimum_size(), (Vector2{40 + 4 + 40, 20 + 4 + 20}));
 }
