@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/json.hpp"
+#include "engine/net/http_client.hpp"
+#include "engine/platform.hpp"
+#include "game/core/usage_reports.hpp"
+#include "game/menus/link_bar.hpp"
+#include "game/menus/main_menu.hpp"
+#include "game/menus/maker_links.hpp"
+#include "game/menus/pause_menu.hpp"
+#include "support/local_http_server.hpp"
+#include "support/temp_dir.hpp"
+#include "tests/game/menus_stage.hpp"
+
+using namespace rudoz;
+using rudoz::test::LocalHttpServer;
+using rudoz::test::MenuRun;
+using rudoz::test_support::TempDir;
+
+namespace {
+
+struct Links : ::testing::Test {
+    LocalHttpServer server;
+    TempDir data;
+    MenuRun run{data.path(), false, make_curl_http_client()};
+    std::vector<std::string> opened;
+    UsageReporter* reporter = nullptr;
+
+    Links() {
+        platform::set_url_opener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        reporter = run.tree.add_autoload("UsageReporter", std::make_unique<UsageReporter>());
+        reporter->click_endpoint = server.url("/click");
+        server.set_reply("/click", {200, "{}"});
+        run.tree.step_frames(1);
+    }
+    ~Links() override { platform::set_url_opener(nullptr); }
+    void pump(size_t n) {
+        for (int i = 0; i < 400 && server.received().size() < n; ++i) {
+            run.tree.step_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        // The reply reaches the reporter's request node at the start of a later frame.
+        for (int i = 0; i < 20; ++i) {
+            run.tree.step_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Links, EveryLinkBarButtonReportsItsKeyThenOpensItsPage) {
+    run.open(MainMenu::SCENE);
+    size_t n = 0;
+    for (const MakerLink& link : maker_links::LINK_BAR) {
+        SCOPED_TRACE(link.key);
+        run.click(std::string("external_links/") + link.key);
+        ASSERT_EQ(opened.size(), ++n);
+        EXPECT_EQ(opened.back(), link.url);
+        pump(n);
+        ASSERT_EQ(server.received().size(), n);
+        const Json report = Json::parse(server.received().back().body);
+        EXPECT_EQ(report["key"], link.key);
+        EXPECT_EQ(report["source"], "menu");
+        EXPECT_EQ(report["seed"], run.globals.seed);
+    }
+}
+
+TEST_F(Links, PopupAndPauseMenuLinksCarryTheirSource) {
+    run.open(MainMenu::SCENE);
+    run.click("Download");
+    auto* popup = run.node<PlatformsPopup>("popup");
+    ASSERT_TRUE(popup->showing);
+    run.tree.advance(1.0);
+    run.click("popup/Frame/google");
+    pump(1);
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(Json::parse(server.received()[0].body)["source"], "popup");
+    EXPECT_EQ(opened.back(), maker_links::POPUP[2].url);
+    run.click("popup/Frame/Close");
+    run.tree.advance(1.0);
+    EXPECT_FALSE(popup->showing);
+    EXPECT_FALSE(popup->visible());
+
+    auto* pause = dynamic_cast<PauseMenu*>(run.open(PauseMenu::SCENE));
+    ASSERT_NE(pause, nullptr);
+    pause->show_panel(true);
+    run.click("Frame/Download");
+    pump(2);
+    ASSERT_EQ(server.received().size(), 2u);
+    const Json report = Json::parse(server.received()[1].body);
+    EXPECT_EQ(report["key"], "steam");
+    EXPECT_EQ(report["source"], "pause");
+    EXPECT_EQ(opened.back(), maker_links::link_steam);
+}
+
+TEST_F(Links, ARefusedReportEndpointStillOpensThePageAndChangesNothing) {
+    reporter->click_endpoint = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/click";
+    run.open(MainMenu::SCENE);
+    const Variant record = run.globals.game_data;
+    run.click("external_links/website");
+    for (int i = 0; i < 60; ++i) {
+        run.tree.step_frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://rudoz.example/"});
+    EXPECT_EQ(run.globals.game_data, record);
+    EXPECT_TRUE(run.switched.empty());
+}
