@@ -3,6 +3,7 @@
 #include "engine/type_info.hpp"
 #include "game/menus/credits.hpp"
 #include "game/menus/dev/menu_showcase.hpp"
+#include "game/menus/disclaimer.hpp"
 #include "game/menus/game_editor.hpp"
 #include "game/menus/language_selection.hpp"
 #include "game/menus/link_bar.hpp"
@@ -24,6 +25,7 @@ void register_menu_types() {
         node_types().add<LanguageSelection>();
         node_types().add<GameEditor>();
         node_types().add<MenuShowcase>();
+        node_types().add<Disclaimer>();
         return true;
     }();
     (void)done;

@@ -147,8 +147,11 @@ void SettingsScreen::_on_Confirm_pressed() {
         const auto i = size_t(std::clamp(std::lround(s->value()), 0L, long(text_speeds.size()) - 1));
         g->text_speed = text_speeds[i];
     }
-    g->_on_window_mode_select(display_mode_idx);
-    g->_on_resolution_select(resolution_idx);
+    // Phones keep their exclusive fullscreen: there is no window to size.
+    if (!platform::is_mobile()) {
+        g->_on_window_mode_select(display_mode_idx);
+        g->_on_resolution_select(resolution_idx);
+    }
     g->update_settings_data();
     hide_settings();
 }

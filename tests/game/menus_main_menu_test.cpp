@@ -204,3 +204,15 @@ TEST_F(MainMenuTest, NewGameOpensTheIntroSlideshowScene) {
     ASSERT_NE(run.tree.current_scene(), nullptr);
     EXPECT_EQ(run.tree.current_scene()->scene_file(), MainMenu::INTRO_VN);
 }
+
+TEST_F(MainMenuTest, TheDisclaimerLeadsToTheMenuOnlyAfterItsFade) {
+    MenuRun run(data.path());
+    run.open("game/disclaimer");
+    run.click("Continue");
+    run.settle();
+    EXPECT_TRUE(run.switched.empty()) << "a press during the fade does nothing";
+    run.tree.advance(2.0);
+    run.click("Continue");
+    run.settle();
+    EXPECT_EQ(run.last_switch(), MainMenu::SCENE);
+}

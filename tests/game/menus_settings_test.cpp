@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/option_button.hpp"
 #include "engine/ui/range_controls.hpp"
@@ -125,4 +126,23 @@ TEST(MenusSettings, ResetBringsBackTheFirstValues) {
     EXPECT_DOUBLE_EQ(s->bus_slider("SFX")->value(), 1.0);
     MenuRun later(data.path());
     EXPECT_DOUBLE_EQ(later.globals.audio_settings_data["SFX"].as_float(), 1.0);
+}
+
+TEST(MenusSettings, PhonesHaveNoVideoTabAndPlayFullscreen) {
+    TempDir data;
+    MenuRun run(data.path());
+    platform::set_os_name_override("Android");
+    SettingsScreen* s = open_settings(run);
+    run.sink.calls.clear();
+    s->show_settings();
+    run.tree.step_frames(1);
+    EXPECT_EQ(s->get_node("Video"), nullptr);
+    EXPECT_EQ(s->get_node("VideoTab"), nullptr);
+    EXPECT_TRUE(called(run, "mode fullscreen"));
+    run.sink.calls.clear();
+    s->text_speed_slider()->set_value(3);
+    s->_on_Confirm_pressed();
+    platform::set_os_name_override("");
+    EXPECT_TRUE(run.sink.calls.empty()) << "Confirm leaves a phone's screen alone";
+    EXPECT_DOUBLE_EQ(run.globals.text_speed, 0.03);
 }
