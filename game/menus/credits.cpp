@@ -5,10 +5,10 @@
 
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
-#include "engine/render/sprite.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/core/json_fetch.hpp"
 #include "game/menus/menu_util.hpp"
@@ -164,7 +164,8 @@ void Credits::process(double delta) {
     s->set_scroll_vertical(s->scroll_vertical() + 1);
     const int end = end_position();
     if (auto* debug = get_node_as<Label>("DebugLabel"))
-        debug->set_text("Scroll_vertical: " + std::to_string(s->scroll_vertical()) + " (max: " + std::to_string(end) + ")");
+        debug->set_text("Scroll_vertical: " + std::to_string(s->scroll_vertical()) + " (max: " + std::to_string(end) +
+                        ")");
     // A roll shorter than the screen cannot scroll to its end: it ends where it stops.
     if (built_ && s->scroll_vertical() >= std::min(end, s->max_scroll())) leave();
 }

@@ -8,7 +8,9 @@
 
 namespace rudoz {
 
-void Disclaimer::bind_type(TypeBuilder<Disclaimer>& t) { t.handler("_on_Continue_pressed", &Disclaimer::_on_Continue_pressed); }
+void Disclaimer::bind_type(TypeBuilder<Disclaimer>& t) {
+    t.handler("_on_Continue_pressed", &Disclaimer::_on_Continue_pressed);
+}
 
 void Disclaimer::ready() {
     if (Globals* g = globals_of(*this)) Translate::translate_nodes(g->language, *this);

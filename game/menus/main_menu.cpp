@@ -21,7 +21,7 @@
 namespace rudoz {
 
 namespace {
-const char* const BUTTONS[] = {"NewGame", "LoadGame", "Gallery", "Download", "Settings",
+const char* const BUTTONS[] = {"NewGame",  "LoadGame",  "Gallery", "Download", "Settings",
                                "QuitGame", "QuitGame2", "Credits", "Dlc"};
 
 std::string lower(std::string s) {
@@ -48,8 +48,8 @@ std::string MainMenu::version_text(const Globals& g) {
 }
 
 Dictionary MainMenu::developer_wallet() {
-    return Dictionary{{1, 10},   {5, 10},   {10, 10},  {50, 10},   {100, 10},
-                      {500, 5},  {1000, 5}, {5000, 5}, {10000, 1}, {50000, 1}};
+    return Dictionary{{1, 10},  {5, 10},   {10, 10},  {50, 10},   {100, 10},
+                      {500, 5}, {1000, 5}, {5000, 5}, {10000, 1}, {50000, 1}};
 }
 
 Globals* MainMenu::globals() const { return globals_of(*this); }

@@ -37,7 +37,8 @@ OptionButton* SettingsScreen::resolution_list() const { return get_node_as<Optio
 
 void SettingsScreen::ready() {
     for (const char* bus : AUDIO_BUSES)
-        if (HSlider* s = bus_slider(bus)) s->value_changed.connect(this, [this, bus](double v) { on_bus_slider(bus, v); });
+        if (HSlider* s = bus_slider(bus))
+            s->value_changed.connect(this, [this, bus](double v) { on_bus_slider(bus, v); });
     if (HSlider* s = text_speed_slider()) s->value_changed.connect(this, [this](double v) { on_text_speed(v); });
     if (OptionButton* o = window_mode_list()) o->item_selected.connect(this, [this](int i) { on_window_mode(i); });
     if (OptionButton* o = resolution_list()) o->item_selected.connect(this, [this](int i) { on_resolution(i); });

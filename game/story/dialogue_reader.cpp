@@ -47,7 +47,8 @@ void DialogueReader::init_read(const std::string& arc, const std::string& key, b
         for (const auto& [k, n] : story_[Key(arc)].dict()) {
             (void)n;
             const std::string full = k.to_string();
-            if (bare_story_key(full) == key && full.size() > key.size()) variants.push_back(full.substr(key.size() + 2));
+            if (bare_story_key(full) == key && full.size() > key.size())
+                variants.push_back(full.substr(key.size() + 2));
         }
         if (const std::string* pick = rng().pick(variants)) curr_variant = *pick;
     }

@@ -53,7 +53,8 @@ std::string StoryPath::current_text() const {
         const std::string f = from.to_string();
         const std::string t = to.as_string();
         if (f.empty()) continue;
-        for (size_t at = text.find(f); at != std::string::npos; at = text.find(f, at + t.size())) text.replace(at, f.size(), t);
+        for (size_t at = text.find(f); at != std::string::npos; at = text.find(f, at + t.size()))
+            text.replace(at, f.size(), t);
     }
     return text;
 }

@@ -44,9 +44,9 @@ public:
     Variant chosen_outcome;
     bool response_playing = false;
 
-    Signal<> slide_changed;          // a new slide list or index
-    Signal<Array> choices_shown;     // the choice contents now on the buttons
-    Signal<Variant> finished;        // the end outcome, a next key, or null
+    Signal<> slide_changed;       // a new slide list or index
+    Signal<Array> choices_shown;  // the choice contents now on the buttons
+    Signal<Variant> finished;     // the end outcome, a next key, or null
 
 private:
     void end_of_node();

@@ -28,15 +28,45 @@ namespace {
 // its entry here fails the check below.
 const std::map<std::string, std::string>& chinese() {
     static const std::map<std::string, std::string> t = {
-        {"Audio", "音频"}, {"Back", "返回"}, {"Close", "关闭"}, {"Confirm", "确认"}, {"Continue", "继续"},
-        {"Credits", "制作人员"}, {"Developer Panel", "开发者面板"}, {"Download", "下载"}, {"Extra Content", "额外内容"},
-        {"Fast", "快"}, {"Gallery", "图鉴"}, {"Google Play", "谷歌商店"}, {"Itch", "Itch 商店"}, {"Main Menu", "主菜单"},
-        {"Master Volume", "总音量"}, {"Music", "音乐"}, {"Mute", "静音"}, {"New Game", "新游戏"}, {"Paused", "暂停"},
-        {"Quit", "退出"}, {"Reset", "重置"}, {"Resume", "继续游戏"}, {"Settings", "设置"}, {"Skip", "跳过"},
-        {"Slow", "慢"}, {"Sound Effects", "音效"}, {"Steam", "Steam 商店"}, {"Text Speed", "文字速度"},
-        {"Video", "画面"}, {"Website", "官网"}, {"Window Mode", "窗口模式"}, {"Window Size", "窗口大小"},
-        {"Windowed", "窗口"}, {"Borderless", "无边框"}, {"Fullscreen", "全屏"}, {"Decline", "拒绝"}, {"Okay", "好的"},
-        {"Use this language?\nYou can change the language later in Settings.", "要用这个语言吗？\n之后也可以在设置里改。"},
+        {"Audio", "音频"},
+        {"Back", "返回"},
+        {"Close", "关闭"},
+        {"Confirm", "确认"},
+        {"Continue", "继续"},
+        {"Credits", "制作人员"},
+        {"Developer Panel", "开发者面板"},
+        {"Download", "下载"},
+        {"Extra Content", "额外内容"},
+        {"Fast", "快"},
+        {"Gallery", "图鉴"},
+        {"Google Play", "谷歌商店"},
+        {"Itch", "Itch 商店"},
+        {"Main Menu", "主菜单"},
+        {"Master Volume", "总音量"},
+        {"Music", "音乐"},
+        {"Mute", "静音"},
+        {"New Game", "新游戏"},
+        {"Paused", "暂停"},
+        {"Quit", "退出"},
+        {"Reset", "重置"},
+        {"Resume", "继续游戏"},
+        {"Settings", "设置"},
+        {"Skip", "跳过"},
+        {"Slow", "慢"},
+        {"Sound Effects", "音效"},
+        {"Steam", "Steam 商店"},
+        {"Text Speed", "文字速度"},
+        {"Video", "画面"},
+        {"Website", "官网"},
+        {"Window Mode", "窗口模式"},
+        {"Window Size", "窗口大小"},
+        {"Windowed", "窗口"},
+        {"Borderless", "无边框"},
+        {"Fullscreen", "全屏"},
+        {"Decline", "拒绝"},
+        {"Okay", "好的"},
+        {"Use this language?\nYou can change the language later in Settings.",
+         "要用这个语言吗？\n之后也可以在设置里改。"},
     };
     return t;
 }
@@ -60,7 +90,8 @@ struct ChineseTables {
 void visible_texts(Node& node, std::vector<std::pair<std::string, std::string>>& out) {
     if (auto* c = dynamic_cast<CanvasItem*>(&node); c && !c->visible()) return;
     if (node.name() == "VersionLabel" || node.name() == "DebugLabel") return;
-    if (node.is_type("Label") || node.is_type("RichTextLabel") || node.is_type("Button") || node.is_type("OptionButton")) {
+    if (node.is_type("Label") || node.is_type("RichTextLabel") || node.is_type("Button") ||
+        node.is_type("OptionButton")) {
         const std::string t = node.get("text").str();
         if (!t.empty()) out.emplace_back(node.path(), t);
     }

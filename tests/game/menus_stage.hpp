@@ -29,7 +29,9 @@ struct RecordingSink : SettingsSink {
     void set_window_mode(bool fullscreen, bool borderless) override {
         calls.push_back(std::string("mode ") + (fullscreen ? "fullscreen" : borderless ? "borderless" : "windowed"));
     }
-    void set_window_size(int w, int h) override { calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h)); }
+    void set_window_size(int w, int h) override {
+        calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+    }
     ScreenRect usable_screen_area() const override { return {0, 0, 1920, 1080}; }
     ScreenRect window_frame() const override { return {0, 0, 1280, 720}; }
     bool window_embedded() const override { return false; }

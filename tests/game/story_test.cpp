@@ -38,7 +38,8 @@ std::vector<int> shortest_route(const Variant& arc, const std::string& target) {
         }
     }
     std::vector<int> route;
-    for (std::string at = target; at != "prologue"; at = came_from.at(at).first) route.insert(route.begin(), came_from.at(at).second);
+    for (std::string at = target; at != "prologue"; at = came_from.at(at).first)
+        route.insert(route.begin(), came_from.at(at).second);
     return route;
 }
 
@@ -58,8 +59,10 @@ TEST_F(StoryFixture, TheForestTaleHasItsNodesAndEveryEndingIsReached) {
     const Variant& arc = script.story[DScript::ARC];
     ASSERT_EQ(arc.size(), 39u);
     const std::map<std::string, std::pair<std::string, std::string>> endings = {
-        {"endingRedemption", {"EndRedemption", "PERFECT ENDING"}}, {"endingSacrifice", {"EndSacrifice", "GOOD ENDING"}},
-        {"endingEscape", {"EndEscape", "TRUE ENDING!"}},           {"endingCorruption", {"EndCorrupt", "BAD ENDING"}},
+        {"endingRedemption", {"EndRedemption", "PERFECT ENDING"}},
+        {"endingSacrifice", {"EndSacrifice", "GOOD ENDING"}},
+        {"endingEscape", {"EndEscape", "TRUE ENDING!"}},
+        {"endingCorruption", {"EndCorrupt", "BAD ENDING"}},
         {"endingDespair", {"EndDespair", "WORST ENDING"}}};
     for (const auto& [node, end] : endings) {
         SCOPED_TRACE(node);
