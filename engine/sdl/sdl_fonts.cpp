@@ -28,18 +28,48 @@ SdlFonts::~SdlFonts() {
     for (TTF_Font* f : open) TTF_CloseFont(f);
 }
 
-TTF_Font* SdlFonts::font(int pixel_size, bool bold) {
+bool SdlFonts::is_western_quote(char32_t cp) {
+    return cp == U'\u2018' || cp == U'\u2019' || cp == U'\u201C' || cp == U'\u201D';
+}
+
+std::vector<std::pair<std::string, int>> SdlFonts::face_runs(std::string_view utf8) {
+    std::vector<std::pair<std::string, int>> runs;
+    for (char32_t cp : utf8_to_u32(utf8)) {
+        const int face = is_western_quote(cp) ? WESTERN_QUOTES_FACE : FACE_INDEX;
+        if (runs.empty() || runs.back().second != face) runs.push_back({std::string(), face});
+        runs.back().first += u32_to_utf8(std::u32string(1, cp));
+    }
+    return runs;
+}
+
+int SdlFonts::run_width(std::string_view utf8, int pixel_size, bool bold) {
+    int total = 0;
+    for (const auto& [text, face] : face_runs(utf8)) {
+        int w = 0, h = 0;
+        if (TTF_Font* f = font(pixel_size, bold, face)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+        total += w;
+    }
+    return total;
+}
+
+TTF_Font* SdlFonts::font(int pixel_size, bool bold, int face) {
     pixel_size = std::clamp(pixel_size, 4, 400);
-    auto key = std::make_pair(pixel_size, bold);
+    auto key = std::make_tuple(pixel_size, bold, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string& file = bold ? bold_ : regular_;
-    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixel_size, FACE_INDEX);
+    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixel_size, face);
+    if (!f && face != FACE_INDEX) {
+        // A collection without that face: the main face draws the marks.
+        f = font(pixel_size, bold, FACE_INDEX);
+        fonts_[key] = f;
+        return f;
+    }
     if (!f) f = TTF_OpenFont(file.c_str(), pixel_size);
     if (!f && bold) {
         // No bold face: bold text is drawn in the regular one.
         log_warning("cannot open font " + file + ": " + TTF_GetError() + "; bold text uses the regular face");
         bold_ = regular_;
-        f = font(pixel_size, false);
+        f = font(pixel_size, false, face);
         fonts_[key] = f;
         return f;
     }
@@ -58,7 +88,7 @@ float SdlFonts::advance(char32_t cp, const FontStyle& style) {
     uint64_t key = uint64_t(cp) << 32 | uint64_t(uint32_t(style.size)) << 1 | (style.bold ? 1 : 0);
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     float adv = float(style.size) * 0.5f;
-    if (TTF_Font* f = font(pixel_size(style.size), style.bold)) {
+    if (TTF_Font* f = font(pixel_size(style.size), style.bold, is_western_quote(cp) ? WESTERN_QUOTES_FACE : FACE_INDEX)) {
         int minx, maxx, miny, maxy, a;
         if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &a) == 0)
             adv = float(a) * float(style.size) / float(pixel_size(style.size));
@@ -81,9 +111,7 @@ float SdlFonts::measure(std::u32string_view text, const FontStyle& style) {
     const int px = pixel_size(style.size);
     TTF_Font* f = font(px, style.bold);
     if (!f) return FontMetrics::measure(text, style);
-    std::string s = u32_to_utf8(text);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return FontMetrics::measure(text, style);
+    const int w = run_width(u32_to_utf8(text), px, style.bold);
     return float(w) * float(style.size) / float(px);
 }
 
@@ -99,15 +127,12 @@ const SdlFonts::TextTexture* SdlFonts::text(SDL_Renderer* renderer, std::string_
         return lru_.front().tex.texture ? &lru_.front().tex : nullptr;
     }
     TextTexture tex;
-    if (TTF_Font* f = font(pixel_size, bold)) {
-        std::string s(utf8);
-        if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
-            tex.texture = SDL_CreateTextureFromSurface(renderer, surf);
-            tex.width = surf->w;
-            tex.height = surf->h;
-            SDL_FreeSurface(surf);
-            if (tex.texture) SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
-        }
+    if (SDL_Surface* surf = render_line(utf8, pixel_size, bold)) {
+        tex.texture = SDL_CreateTextureFromSurface(renderer, surf);
+        tex.width = surf->w;
+        tex.height = surf->h;
+        SDL_FreeSurface(surf);
+        if (tex.texture) SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
     }
     lru_.push_front({key, tex});
     index_[key] = lru_.begin();
@@ -120,6 +145,41 @@ const SdlFonts::TextTexture* SdlFonts::text(SDL_Renderer* renderer, std::string_
         lru_.pop_back();
     }
     return lru_.front().tex.texture ? &lru_.front().tex : nullptr;
+}
+
+SDL_Surface* SdlFonts::render_line(std::string_view utf8, int pixel_size, bool bold) {
+    const SDL_Color white{255, 255, 255, 255};
+    auto runs = face_runs(utf8);
+    if (runs.size() == 1) {
+        TTF_Font* f = font(pixel_size, bold, runs[0].second);
+        return f ? TTF_RenderUTF8_Blended(f, runs[0].first.c_str(), white) : nullptr;
+    }
+    // Runs of different faces side by side on one line, baselines aligned (the
+    // faces of one collection share their metrics).
+    std::vector<SDL_Surface*> parts;
+    int width = 0, height = 0;
+    for (const auto& [text, face] : runs) {
+        TTF_Font* f = font(pixel_size, bold, face);
+        SDL_Surface* part = f ? TTF_RenderUTF8_Blended(f, text.c_str(), white) : nullptr;
+        if (part) {
+            width += part->w;
+            height = std::max(height, part->h);
+        }
+        parts.push_back(part);
+    }
+    SDL_Surface* line = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    int x = 0;
+    for (SDL_Surface* part : parts) {
+        if (!part) continue;
+        if (line) {
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, 0, part->w, part->h};
+            SDL_BlitSurface(part, nullptr, line, &dst);
+        }
+        x += part->w;
+        SDL_FreeSurface(part);
+    }
+    return line;
 }
 
 int SdlFonts::pixel_size(int logical_size) const {
@@ -137,10 +197,7 @@ void SdlFonts::set_raster_scale(float scale) {
 int SdlFonts::prefix_width(std::string_view utf8, size_t chars, int pixel_size, bool bold) {
     std::u32string text = utf8_to_u32(utf8);
     if (chars < text.size()) text.resize(chars);
-    std::string s = u32_to_utf8(text);
-    int w = 0, h = 0;
-    if (TTF_Font* f = font(pixel_size, bold)) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return w;
+    return run_width(u32_to_utf8(text), pixel_size, bold);
 }
 
 void SdlFonts::clear_text_cache() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 #include <unordered_map>
 
 #include "engine/render/font.hpp"
@@ -21,6 +23,12 @@ public:
     static constexpr const char* REGULAR = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     static constexpr const char* BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
     static constexpr int FACE_INDEX = 2;  // the Simplified Chinese face of the collection
+    // The Chinese face draws curly quotes full-width, as Chinese typesetting
+    // does; in the game's English lines that reads "It’ s". These marks are drawn
+    // from the collection's Japanese face, whose quotes are proportional and
+    // whose design is the same.
+    static constexpr int WESTERN_QUOTES_FACE = 0;
+    static bool is_western_quote(char32_t cp);
 
     // Null (logged) when the font files cannot be opened. TTF_Init must have run.
     static std::shared_ptr<SdlFonts> open(std::string regular = REGULAR, std::string bold = BOLD);
@@ -47,7 +55,7 @@ public:
     const TextTexture* text(SDL_Renderer* renderer, std::string_view utf8, int pixel_size, bool bold);
     // Pixel width of the first `chars` characters at `pixel_size`.
     int prefix_width(std::string_view utf8, size_t chars, int pixel_size, bool bold);
-    TTF_Font* font(int pixel_size, bool bold);
+    TTF_Font* font(int pixel_size, bool bold, int face = FACE_INDEX);
     void clear_text_cache();
     size_t text_cache_size() const { return lru_.size(); }
 
@@ -58,7 +66,11 @@ private:
         TextTexture tex;
     };
     std::string regular_, bold_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // Runs of one face each: (text, face).
+    static std::vector<std::pair<std::string, int>> face_runs(std::string_view utf8);
+    int run_width(std::string_view utf8, int pixel_size, bool bold);
+    SDL_Surface* render_line(std::string_view utf8, int pixel_size, bool bold);
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<uint64_t, float> heights_;
     std::list<Cached> lru_;

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/utf8.hpp"
+
 #include "engine/render/bitmap.hpp"
 #include "engine/render/paint.hpp"
 #include "engine/render/text_layout.hpp"
@@ -79,6 +81,19 @@ TEST_F(SdlCanvasTest, FontsCoverLatinCyrillicAndChinese) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->texture, b->texture);
     EXPECT_EQ(fonts_->text_cache_size(), 1u);
+}
+
+TEST_F(SdlCanvasTest, CurlyQuotesInEnglishAreNarrowAndMeasuredAsDrawn) {
+    FontStyle s{40, false};
+    // The Chinese face alone would give the apostrophe a whole em ("It’ s").
+    EXPECT_LT(fonts_->advance(U'\u2019', s), 16.0f);
+    EXPECT_LT(fonts_->advance(U'\u201C', s), 24.0f);
+    EXPECT_NEAR(fonts_->advance(U'\u4E2D', s), 40.0f, 1.5f);
+    const std::string line = "I\u2019d give you more";
+    const auto* tex = fonts_->text(renderer_, line, 40, false);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_NEAR(float(tex->width), fonts_->measure(utf8_to_u32(line), s), 2.0f);
+    EXPECT_EQ(fonts_->prefix_width(line, 3, 40, false), fonts_->prefix_width("I\u2019d", 99, 40, false));
 }
 
 TEST_F(SdlCanvasTest, TextIsDrawnWhereLaidOutAndRevealedByCharacters) {
