@@ -21,6 +21,7 @@
 #include "model/model.hpp"
 #include "model/save.hpp"
 #include "model/settings.hpp"
+#include "support/ui_driver.hpp"
 
 namespace rudoz::test {
 
@@ -88,17 +89,9 @@ struct MenuRun {
         return scene ? scene->get_node_as<T>(path) : nullptr;
     }
 
+    // A left click at a canvas point, then one frame for the scene to answer it.
     void click_at(Vector2 p) {
-        InputEvent e;
-        e.kind = InputEvent::Kind::MouseMotion;
-        e.position = p;
-        gui.handle(tree.root(), e);
-        e.kind = InputEvent::Kind::MouseButton;
-        e.button = 1;
-        e.pressed = true;
-        gui.handle(tree.root(), e);
-        e.pressed = false;
-        gui.handle(tree.root(), e);
+        send_click(gui, tree.root(), p);
         tree.step_frames(1);
     }
     // A click on the middle of a control, where the layout puts it.

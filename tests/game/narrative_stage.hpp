@@ -14,6 +14,7 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/progression.hpp"
+#include "support/ui_driver.hpp"
 #include "text/translate.hpp"
 
 namespace rudoz::test {
@@ -48,18 +49,7 @@ struct NarrativeStage {
     }
 
     // A left click at a canvas point, pressed and released within one frame.
-    void click_at(Vector2 p) {
-        InputEvent e;
-        e.kind = InputEvent::Kind::MouseMotion;
-        e.position = p;
-        gui.handle(tree.root(), e);
-        e.kind = InputEvent::Kind::MouseButton;
-        e.button = 1;
-        e.pressed = true;
-        gui.handle(tree.root(), e);
-        e.pressed = false;
-        gui.handle(tree.root(), e);
-    }
+    void click_at(Vector2 p) { send_click(gui, tree.root(), p); }
     // A click on the middle of a control, where the layout puts it.
     void click(const Control* c) {
         collect_draw_list(tree.root());
