@@ -7,16 +7,11 @@
 #include "model/progression.hpp"
 #include "model/transform.hpp"
 #include "model/vender.hpp"
+#include "support/dict_keys.hpp"
 
 using namespace rudoz;
 
-namespace {
-std::vector<std::string> keys_of(const Variant& v) {
-    std::vector<std::string> out;
-    for (const auto& [k, _] : v.dict()) out.push_back(k.to_string());
-    return out;
-}
-}  // namespace
+using rudoz::test_support::keys_of;
 
 TEST(GameRecord, HasTheTwentyEightKeysInOrder) {
     model_test::Headless h;

@@ -3,16 +3,12 @@
 #include "engine/log.hpp"
 #include "model/headless.hpp"
 #include "model/notes.hpp"
+#include "support/dict_keys.hpp"
 
 using namespace rudoz;
+using rudoz::test_support::keys_of;
 
 namespace {
-
-std::vector<std::string> keys_of(const Variant& d) {
-    std::vector<std::string> out;
-    for (const auto& k : d.dict().keys()) out.push_back(k.to_string());
-    return out;
-}
 
 struct ProgressFixture : ::testing::Test {
     model_test::Headless h;

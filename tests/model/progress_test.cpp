@@ -2,8 +2,10 @@
 
 #include "engine/log.hpp"
 #include "headless.hpp"
+#include "support/dict_keys.hpp"
 
 using namespace rudoz;
+using rudoz::test_support::keys_of;
 
 namespace {
 
@@ -14,11 +16,6 @@ struct ProgressTest : ::testing::Test {
     void SetUp() override {
         h.start_game();
         h.model.hooks.update_save = [this] { ++saves; };
-    }
-    std::vector<std::string> keys(const Variant& v) {
-        std::vector<std::string> out;
-        for (const auto& [k, _] : v.dict()) out.push_back(k.to_string());
-        return out;
     }
 };
 
@@ -149,9 +146,9 @@ TEST_F(ProgressTest, CoinListRepeatsForASeedAndDayEvenAfterTheHint) {
 }
 
 TEST_F(ProgressTest, ProgressBlockShape) {
-    EXPECT_EQ(keys(p.get_data()), (std::vector<std::string>{"value", "tier", "notes", "day", "dayval", "darray",
+    EXPECT_EQ(keys_of(p.get_data()), (std::vector<std::string>{"value", "tier", "notes", "day", "dayval", "darray",
                                                             "other_data", "cloner_queue"}));
-    EXPECT_EQ(keys(p.reset_data()), (std::vector<std::string>{"day", "dayval", "value", "tier", "notes", "darray",
+    EXPECT_EQ(keys_of(p.reset_data()), (std::vector<std::string>{"day", "dayval", "value", "tier", "notes", "darray",
                                                               "other_data", "cloner_queue"}));
     p.value = 42.5;
     p.tier = "tier2";

@@ -9,9 +9,11 @@
 #include "engine/log.hpp"
 #include "engine/value_file.hpp"
 #include "headless.hpp"
+#include "support/dict_keys.hpp"
 #include "support/temp_dir.hpp"
 
 using namespace rudoz;
+using rudoz::test_support::keys_of;
 using rudoz::test_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -73,12 +75,6 @@ struct SaveTest : ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
-
-std::vector<std::string> keys_of(const Variant& v) {
-    std::vector<std::string> out;
-    for (const auto& [k, _] : v.dict()) out.push_back(k.to_string());
-    return out;
-}
 
 }  // namespace
 
