@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/log.hpp"
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/core/json_fetch.hpp"
+#include "support/frames_with_pauses.hpp"
 #include "support/local_http_server.hpp"
 
 using namespace rudoz;
 using rudoz::test::LocalHttpServer;
+using rudoz::test_support::run_frames_until;
 
 namespace {
 struct Fetch {
@@ -24,10 +23,7 @@ struct Fetch {
         Variant got = Variant("unset");
         int mine = 0;
         get_json(*tree.root(), url, {}, [&](const Variant& v) { got = v, ++mine, ++calls; });
-        for (int i = 0; i < 600 && mine == 0; ++i) {
-            tree.step_frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        run_frames_until(tree, 600, [&] { return mine != 0; });
         tree.step_frames(2);
         return got;
     }

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/net/http_client.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
 #include "game/menus/credits.hpp"
+#include "support/frames_with_pauses.hpp"
 #include "support/local_http_server.hpp"
 #include "support/temp_dir.hpp"
 #include "tests/game/menus_stage.hpp"
@@ -14,6 +12,8 @@
 using namespace rudoz;
 using rudoz::test::LocalHttpServer;
 using rudoz::test::MenuRun;
+using rudoz::test_support::run_frames;
+using rudoz::test_support::run_frames_until;
 using rudoz::test_support::TempDir;
 
 namespace {
@@ -31,10 +31,7 @@ struct CreditsHttp : ::testing::Test {
         Credits::patrons_url = patrons;
         run.globals.after_credit_path = "game/main_menu";
         auto* c = dynamic_cast<Credits*>(run.open(Credits::SCENE));
-        for (int i = 0; c && i < 800 && !c->built(); ++i) {
-            run.tree.step_frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        if (c) run_frames_until(run.tree, 800, [c] { return c->built(); });
         return c;
     }
     std::string refused() const { return "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/"; }
@@ -112,10 +109,7 @@ TEST_F(CreditsHttp, ASlowEndpointChangesNothingInTheGame) {
     auto next = std::make_unique<Node2D>();
     next->set_name("elsewhere");
     run.tree.change_scene_to(std::move(next));
-    for (int i = 0; i < 200; ++i) {
-        run.tree.step_frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    run_frames(run.tree, 200, 10);
     Variant expected = record;
     expected["curr_loc"] = "game/main_menu";  // the way back is recorded, as every scene change does
     EXPECT_EQ(run.globals.game_data, expected);

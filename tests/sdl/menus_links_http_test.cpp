@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/json.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/platform.hpp"
@@ -11,6 +8,7 @@
 #include "game/menus/main_menu.hpp"
 #include "game/menus/maker_links.hpp"
 #include "game/menus/pause_menu.hpp"
+#include "support/frames_with_pauses.hpp"
 #include "support/local_http_server.hpp"
 #include "support/temp_dir.hpp"
 #include "tests/game/menus_stage.hpp"
@@ -18,6 +16,8 @@
 using namespace rudoz;
 using rudoz::test::LocalHttpServer;
 using rudoz::test::MenuRun;
+using rudoz::test_support::run_frames;
+using rudoz::test_support::run_frames_until;
 using rudoz::test_support::TempDir;
 
 namespace {
@@ -41,15 +41,9 @@ struct Links : ::testing::Test {
     }
     ~Links() override { platform::set_url_opener(nullptr); }
     void pump(size_t n) {
-        for (int i = 0; i < 400 && server.received().size() < n; ++i) {
-            run.tree.step_frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        run_frames_until(run.tree, 400, [&] { return server.received().size() >= n; });
         // The reply reaches the reporter's request node at the start of a later frame.
-        for (int i = 0; i < 20; ++i) {
-            run.tree.step_frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        run_frames(run.tree, 20);
     }
 };
 
@@ -105,10 +99,7 @@ TEST_F(Links, ARefusedReportEndpointStillOpensThePageAndChangesNothing) {
     run.open(MainMenu::SCENE);
     const Variant record = run.globals.game_data;
     run.click("external_links/website");
-    for (int i = 0; i < 60; ++i) {
-        run.tree.step_frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    run_frames(run.tree, 60);
     EXPECT_EQ(opened, std::vector<std::string>{"https://rudoz.example/"});
     EXPECT_EQ(run.globals.game_data, record);
     EXPECT_TRUE(run.switched.empty());

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/log.hpp"
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
@@ -10,10 +7,13 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/progression.hpp"
+#include "support/frames_with_pauses.hpp"
 #include "support/local_http_server.hpp"
 
 using namespace rudoz;
 using rudoz::test::LocalHttpServer;
+using rudoz::test_support::run_frames;
+using rudoz::test_support::run_frames_until;
 
 namespace {
 std::vector<std::string> member_names(const Json& j) {
@@ -31,10 +31,7 @@ struct ReportFixture : ::testing::Test {
     }
     // Frames of the real loop until the server has seen `n` requests.
     void pump_until(LocalHttpServer& server, size_t n) {
-        for (int i = 0; i < 400 && server.received().size() < n; ++i) {
-            tree.step_frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        run_frames_until(tree, 400, [&] { return server.received().size() >= n; });
         for (int i = 0; i < 20; ++i) tree.step_frames(1);
     }
     SceneTree tree;
@@ -116,10 +113,7 @@ TEST_F(ReportFixture, RefusedSlowOrMissingEndpointsChangeNothing) {
     reporter->progress_tracker(*model, "t");
     reporter->progress_tracker(*model, "t");  // refused while the first is under way
     reporter->click_tracker({1, "t", "steam", "popup", "Linux", "0.6.00", "DEV"});
-    for (int i = 0; i < 100; ++i) {
-        tree.step_frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    run_frames(tree, 100);
     EXPECT_TRUE(cap.contains("still busy"));
     EXPECT_TRUE(cap.contains("not delivered"));
     reporter->click_endpoint.clear();
