@@ -214,9 +214,8 @@ std::unique_ptr<Node> SceneLoader::build(const Packed& packed, std::vector<std::
     return SceneBuilder(*this, packed, chain, error).run();
 }
 
-std::unique_ptr<Node> SceneLoader::instance(std::string_view scene_path) {
-    std::string error;
-    auto packed = load(scene_path, error);
+std::unique_ptr<Node> SceneLoader::build_outermost(const Packed* packed, std::string_view scene_path,
+                                                   std::string& error) {
     std::unique_ptr<Node> n;
     if (packed) {
         std::vector<std::string> chain{std::string(scene_path)};
@@ -226,16 +225,16 @@ std::unique_ptr<Node> SceneLoader::instance(std::string_view scene_path) {
     return n;
 }
 
+std::unique_ptr<Node> SceneLoader::instance(std::string_view scene_path) {
+    std::string error;
+    auto packed = load(scene_path, error);
+    return build_outermost(packed.get(), scene_path, error);
+}
+
 std::unique_ptr<Node> SceneLoader::instance_from_text(std::string_view text, std::string_view scene_path) {
     std::string error;
     auto packed = parse(text, std::string(scene_path), "text", error);
-    std::unique_ptr<Node> n;
-    if (packed) {
-        std::vector<std::string> chain{std::string(scene_path)};
-        n = build(*packed, chain, error);
-    }
-    if (!n) log_error(error);
-    return n;
+    return build_outermost(packed.get(), scene_path, error);
 }
 
 }  // namespace rudoz

@@ -55,6 +55,9 @@ private:
     static std::shared_ptr<const Packed> parse(std::string_view text, std::string scene_path, std::string file,
                                                std::string& error);
     std::unique_ptr<Node> build(const Packed& packed, std::vector<std::string>& chain, std::string& error);
+    // The tree of a scene asked for directly (not nested in another); a missing
+    // `packed` or a failed build logs `error` once and answers nullptr.
+    std::unique_ptr<Node> build_outermost(const Packed* packed, std::string_view scene_path, std::string& error);
 
     const ResourcePaths& paths_;
     std::map<std::string, std::shared_ptr<const Packed>, std::less<>> cache_;
