@@ -39,7 +39,7 @@ TEST(HttpClient, GetPostTimeoutAndRefusedAreEachAnsweredOnce) {
     client->send({HttpRequest::Method::Get, server.url("/slow"), {}, "", 2, 1}, [&](const HttpResponse& r) {
         got_slow = r, ++slow_calls, ++answers;
     });
-    client->send({HttpRequest::Method::Get, "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/",
+    client->send({HttpRequest::Method::Get, LocalHttpServer::refused_url("/"),
                   {}, "", 2, 5},
                  [&](const HttpResponse& r) { got_refused = r, ++refused_calls, ++answers; });
     EXPECT_EQ(answers, 0);  // nothing is answered outside poll()

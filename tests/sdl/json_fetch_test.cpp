@@ -51,7 +51,7 @@ TEST(JsonFetch, BodiesReadAsJsonOrText) {
         LogCapture cap;
         EXPECT_TRUE(f.get(server.url("/error"), calls).is_null());
         EXPECT_TRUE(cap.contains("Request failed: status=success http=503"));
-        EXPECT_TRUE(f.get("http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/", calls).is_null());
+        EXPECT_TRUE(f.get(LocalHttpServer::refused_url("/"), calls).is_null());
         EXPECT_TRUE(cap.contains("Request failed: status=cant_connect http=0"));
     }
     EXPECT_EQ(calls, 6);  // one answer per fetch

@@ -109,7 +109,7 @@ TEST_F(ReportFixture, RefusedSlowOrMissingEndpointsChangeNothing) {
     const Variant record_before = model->globals().game_data;
     LogCapture cap;
     reporter->progress_endpoint = server.url("/slow");
-    reporter->click_endpoint = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/click";
+    reporter->click_endpoint = LocalHttpServer::refused_url("/click");
     reporter->progress_tracker(*model, "t");
     reporter->progress_tracker(*model, "t");  // refused while the first is under way
     reporter->click_tracker({1, "t", "steam", "popup", "Linux", "0.6.00", "DEV"});

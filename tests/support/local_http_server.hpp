@@ -76,6 +76,10 @@ public:
         ::close(s);
         return port;
     }
+    // A URL on such a port.
+    static std::string refused_url(const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(closed_port()) + path;
+    }
 
 private:
     void serve() {
