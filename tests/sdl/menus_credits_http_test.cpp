@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/net/http_client.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
 #include "game/menus/credits.hpp"
 #include "support/frames_with_pauses.hpp"
-#include "support/local_http_server.hpp"
-#include "support/temp_dir.hpp"
-#include "tests/game/menus_stage.hpp"
+#include "tests/sdl/menus_http_fixture.hpp"
 
 using namespace rudoz;
 using rudoz::test::LocalHttpServer;
-using rudoz::test::MenuRun;
 using rudoz::test_support::run_frames;
 using rudoz::test_support::run_frames_until;
-using rudoz::test_support::TempDir;
 
 namespace {
 
-struct CreditsHttp : ::testing::Test {
-    LocalHttpServer server;
-    TempDir data;
-    MenuRun run{data.path(), false, make_curl_http_client()};
+struct CreditsHttp : rudoz::test::MenusOverHttp {
     ~CreditsHttp() override {
         Credits::team_url = "https://rudoz.example/credits/team.json";
         Credits::patrons_url = "https://rudoz.example/credits/patrons.json";
@@ -34,7 +26,7 @@ struct CreditsHttp : ::testing::Test {
         if (c) run_frames_until(run.tree, 800, [c] { return c->built(); });
         return c;
     }
-    std::string refused() const { return "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/"; }
+    std::string refused() const { return LocalHttpServer::refused_url("/"); }
 };
 
 std::vector<std::string> section_titles(const Credits& c) {

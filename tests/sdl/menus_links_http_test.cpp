@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/json.hpp"
-#include "engine/net/http_client.hpp"
 #include "engine/platform.hpp"
 #include "game/core/usage_reports.hpp"
 #include "game/menus/link_bar.hpp"
@@ -9,23 +8,16 @@
 #include "game/menus/maker_links.hpp"
 #include "game/menus/pause_menu.hpp"
 #include "support/frames_with_pauses.hpp"
-#include "support/local_http_server.hpp"
-#include "support/temp_dir.hpp"
-#include "tests/game/menus_stage.hpp"
+#include "tests/sdl/menus_http_fixture.hpp"
 
 using namespace rudoz;
 using rudoz::test::LocalHttpServer;
-using rudoz::test::MenuRun;
 using rudoz::test_support::run_frames;
 using rudoz::test_support::run_frames_until;
-using rudoz::test_support::TempDir;
 
 namespace {
 
-struct Links : ::testing::Test {
-    LocalHttpServer server;
-    TempDir data;
-    MenuRun run{data.path(), false, make_curl_http_client()};
+struct Links : rudoz::test::MenusOverHttp {
     std::vector<std::string> opened;
     UsageReporter* reporter = nullptr;
 
@@ -95,7 +87,7 @@ TEST_F(Links, PopupAndPauseMenuLinksCarryTheirSource) {
 }
 
 TEST_F(Links, ARefusedReportEndpointStillOpensThePageAndChangesNothing) {
-    reporter->click_endpoint = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closed_port()) + "/click";
+    reporter->click_endpoint = LocalHttpServer::refused_url("/click");
     run.open(MainMenu::SCENE);
     const Variant record = run.globals.game_data;
     run.click("external_links/website");
