@@ -33,7 +33,9 @@ const TextTables* load_language(std::string_view code) {
     return result;
 }
 
-bool is_text_button(const Node& n) { return n.is_type("Button"); }
+// Buttons that show a text of their own: the plain text button and the kinds
+// built on it (the option list among them); picture buttons are not.
+bool is_text_button(const Node& n) { return n.is_type("Button") || n.is_type("OptionButton"); }
 
 }  // namespace
 
