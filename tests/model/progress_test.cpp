@@ -147,9 +147,9 @@ TEST_F(ProgressTest, CoinListRepeatsForASeedAndDayEvenAfterTheHint) {
 
 TEST_F(ProgressTest, ProgressBlockShape) {
     EXPECT_EQ(keys_of(p.get_data()), (std::vector<std::string>{"value", "tier", "notes", "day", "dayval", "darray",
-                                                            "other_data", "cloner_queue"}));
+                                                               "other_data", "cloner_queue"}));
     EXPECT_EQ(keys_of(p.reset_data()), (std::vector<std::string>{"day", "dayval", "value", "tier", "notes", "darray",
-                                                              "other_data", "cloner_queue"}));
+                                                                 "other_data", "cloner_queue"}));
     p.value = 42.5;
     p.tier = "tier2";
     p.DAY = 8;

@@ -19,7 +19,8 @@ void run_frames_until(SceneTree& tree, int max_frames, Done done, int pause_ms =
 
 // Runs exactly `frames` frames.
 inline void run_frames(SceneTree& tree, int frames, int pause_ms = 5) {
-    run_frames_until(tree, frames, [] { return false; }, pause_ms);
+    const auto never = [] { return false; };
+    run_frames_until(tree, frames, never, pause_ms);
 }
 
 }  // namespace rudoz::test_support
