@@ -42,4 +42,9 @@ Model* Model::of(const SceneTree& tree) {
 
 Model* Model::of(const Node& node) { return node.tree() ? of(*node.tree()) : nullptr; }
 
+Globals* globals_of(const Node& node) {
+    Model* m = Model::of(node);
+    return m ? &m->globals() : nullptr;
+}
+
 }  // namespace rudoz

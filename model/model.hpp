@@ -55,4 +55,7 @@ private:
     Progression* progression_ = nullptr;
 };
 
+// The Globals of the tree a node is in; nullptr where `Model::of` has no model.
+Globals* globals_of(const Node& node);
+
 }  // namespace rudoz

@@ -58,10 +58,7 @@ DialogueChoice* DialogueUi::choice(int n) const {
     return n >= 1 && n <= CHOICE_COUNT ? choices_nodes_[n - 1] : nullptr;
 }
 
-Globals* DialogueUi::globals() const {
-    Model* m = Model::of(*this);
-    return m ? &m->globals() : nullptr;
-}
+Globals* DialogueUi::globals() const { return globals_of(*this); }
 
 double DialogueUi::text_speed() const {
     const Globals* g = globals();

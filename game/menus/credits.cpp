@@ -13,6 +13,7 @@
 #include "game/core/json_fetch.hpp"
 #include "game/menus/menu_util.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "model/world_tables.hpp"
 #include "text/translate.hpp"
 

@@ -3,6 +3,7 @@
 #include "engine/animation_player.hpp"
 #include "game/menus/menu_util.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "model/world_tables.hpp"
 #include "text/translate.hpp"
 

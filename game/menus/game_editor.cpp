@@ -2,6 +2,7 @@
 
 #include "game/menus/menu_util.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "model/progression.hpp"
 
 namespace rudoz {

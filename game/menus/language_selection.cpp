@@ -5,6 +5,7 @@
 #include "game/menus/menu_util.hpp"
 #include "game/widgets/action_box.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "model/save.hpp"
 #include "text/translate.hpp"
 

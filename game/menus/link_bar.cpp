@@ -7,6 +7,7 @@
 #include "game/menus/menu_util.hpp"
 #include "model/content.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "text/translate.hpp"
 
 namespace rudoz {

@@ -1,8 +1,6 @@
 #include "game/menus/menu_util.hpp"
 
 #include "engine/ui/label.hpp"
-#include "model/globals.hpp"
-#include "model/model.hpp"
 
 namespace rudoz {
 
@@ -21,11 +19,6 @@ std::string caption_of(const Node* button) {
 
 void set_caption_color(Node* button, const std::string& hex) {
     if (Label* l = caption_label(button)) l->set("font_color", Variant(hex));
-}
-
-Globals* globals_of(const Node& node) {
-    Model* m = Model::of(node);
-    return m ? &m->globals() : nullptr;
 }
 
 }  // namespace rudoz

@@ -9,6 +9,7 @@
 #include "game/menus/menu_util.hpp"
 #include "game/shell/sound.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "model/progression.hpp"
 #include "model/save.hpp"
 #include "model/utilities.hpp"

@@ -8,6 +8,7 @@
 #include "engine/ui/range_controls.hpp"
 #include "game/menus/menu_util.hpp"
 #include "model/globals.hpp"
+#include "model/model.hpp"
 #include "model/settings.hpp"
 #include "text/translate.hpp"
 

@@ -20,10 +20,7 @@ const Dictionary& Tutorial::tuto_sequence() {
     return sequence;
 }
 
-Globals* Tutorial::globals() const {
-    Model* m = Model::of(*this);
-    return m ? &m->globals() : nullptr;
-}
+Globals* Tutorial::globals() const { return globals_of(*this); }
 
 void Tutorial::ready() {
     dialogue_ = get_node_as<DialogueUi>("dialogue");
