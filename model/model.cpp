@@ -47,4 +47,9 @@ Globals* globals_of(const Node& node) {
     return m ? &m->globals() : nullptr;
 }
 
+std::string language_of(const Node& node) {
+    const Globals* g = globals_of(node);
+    return g ? g->language : "eng";
+}
+
 }  // namespace rudoz

@@ -4,6 +4,8 @@
 // autoloads (nodes living for the whole run) and builds a fresh game. Every
 // singleton reaches the others through this object; scenes reach it through
 // the tree with `Model::of(node)`.
+#include <string>
+
 #include "model/model_hooks.hpp"
 
 namespace rudoz {
@@ -57,5 +59,7 @@ private:
 
 // The Globals of the tree a node is in; nullptr where `Model::of` has no model.
 Globals* globals_of(const Node& node);
+// The player's language for a node in the tree; English where there is no game.
+std::string language_of(const Node& node);
 
 }  // namespace rudoz

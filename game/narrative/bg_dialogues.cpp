@@ -42,8 +42,7 @@ void BgDialogues::ready() {
     if (remark_template_) remark_template_->hide();
     if (warning_template_) warning_template_->hide();
     rng_.randomize();
-    Model* m = Model::of(*this);
-    remarks = Translate::get_bg_dialouges(m ? m->globals().language : "eng");
+    remarks = Translate::get_bg_dialouges(language_of(*this));
     curr_form = current_form();
     refill_ = lines_of(curr_form);
     pool_ = refill_;

@@ -19,8 +19,7 @@ void IntroVn::ready() {
     panel_ = get_node_as<Sprite>("Panel");
     anim_ = get_node_as<AnimationPlayer>("Anim");
     if (!panel_ || !anim_) log_error("intro slideshow: the scene lacks its panel or fade animations");
-    Model* m = Model::of(*this);
-    Translate::translate_nodes(m ? m->globals().language : "eng", *this);
+    Translate::translate_nodes(language_of(*this), *this);
     if (panel_) panel_->set_texture(panel_picture(scene_idx));
     // The first panel comes into view once; until then Next waits.
     if (anim_)

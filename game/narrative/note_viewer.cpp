@@ -31,8 +31,7 @@ void NoteViewer::ready() {
     if (text_) text_size_ = text_->font_size();
     if (viewer_) viewer_->hide();
     if (SceneTree* t = tree()) t->set_paused(false);
-    Model* m = Model::of(*this);
-    Translate::translate_nodes(m ? m->globals().language : "eng", *this);
+    Translate::translate_nodes(language_of(*this), *this);
 }
 
 void NoteViewer::process(double) {

@@ -26,8 +26,7 @@ ActionBox::ActionBox() {
 }
 
 std::string ActionBox::language() const {
-    const Model* m = Model::of(*this);
-    return m ? m->globals().language : "eng";
+    return language_of(*this);
 }
 
 std::string ActionBox::caption(const BaseButton* button) {
