@@ -25,9 +25,7 @@ ActionBox::ActionBox() {
     set_process_mode(ProcessMode::Always);
 }
 
-std::string ActionBox::language() const {
-    return language_of(*this);
-}
+std::string ActionBox::language() const { return language_of(*this); }
 
 std::string ActionBox::caption(const BaseButton* button) {
     if (!button) return "";
