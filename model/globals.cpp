@@ -55,7 +55,11 @@ void Globals::reset_data() {
     record.set("rent_due", Variant(int64_t(10)));
     record.set("can_coins", Dictionary{});
     record.set("curr_loc", NEW_GAME_LOCATION);
-    record.set("seed", Variant(rng.randi_range(10000000, 99999999)));
+    // The shared generator may still run the sequence seeded from the shown
+    // game's seed and day (the menu draws its coin-amount list); a fresh state
+    // keeps the new game's seed from following from the old one.
+    Rng seed_draw(Rng::entropy());
+    record.set("seed", Variant(seed_draw.randi_range(10000000, 99999999)));
     record.set("credit", Variant(int64_t(0)));
     record.set("entrance_item", Variant());
     record.set("clone_unlock", false);

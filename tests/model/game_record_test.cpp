@@ -99,6 +99,22 @@ TEST(GameRecord, SeedsAreEightDigitsAndIndependent) {
     EXPECT_GT(seeds.size(), 15u);
 }
 
+// The main menu draws the shown game's coin-amount list, which seeds the shared
+// generator from that game's seed and day, just before New Game: the new seed
+// must still not follow from the old one.
+TEST(GameRecord, ANewGamesSeedDoesNotFollowFromTheGameBefore) {
+    auto seed_after = [](int64_t old_seed) {
+        model_test::Headless h;
+        h.globals.game_data["seed"] = Variant(old_seed);
+        h.vender.update_list();
+        h.globals.reset_data();
+        return h.globals.game_data["seed"].as_int();
+    };
+    std::set<int64_t> seeds;
+    for (int i = 0; i < 5; ++i) seeds.insert(seed_after(48213377));
+    EXPECT_GT(seeds.size(), 1u);
+}
+
 TEST(GameRecord, ResetWithTheFlagSharesTheNpcStores) {
     model_test::Headless h;
     Model& model = h.model;

@@ -70,6 +70,16 @@ TEST_F(TransformTest, FoodsAndRouteKeys) {
     EXPECT_EQ(t.get_active_form_key(), "healthy6");
 }
 
+TEST_F(TransformTest, TheBiggestAppleSeedPackWinsFromAnyCounters) {
+    // Every route at its cap at once (only possible when written from outside)
+    // is the hardest start: the pack still drains them all and fills "healthy".
+    t.form_counter = t.reset_counters();
+    for (Route r : COUNTER_ORDER) t.form_counter.set(r, forms::cap(r));
+    t.update_health_levels("hundredthousandappleseeds");
+    for (Route r : COUNTER_ORDER) EXPECT_EQ(at(r), r == Route::Healthy ? 27 : 0) << route_name(r);
+    EXPECT_EQ(t.get_active_form_key(), "healthy6");
+}
+
 TEST_F(TransformTest, UnknownIdsChangeNothingAndAreLogged) {
     set({{Route::Liquid, 4}});
     const RouteCounters before = t.form_counter;
