@@ -182,3 +182,18 @@ TEST_F(DisruptionTest, NoSceneMeansNoDrift) {
     for (int i = 0; i < 50; ++i) p.drift_step();
     EXPECT_EQ(p.value, 100);
 }
+
+TEST_F(DisruptionTest, DriftHoldsForTheTutorialButNotForATalk) {
+    h.enter("mainscene");
+    h.tree.step_frames(1);
+    p.tier = "tier3";
+    form("rot3");
+    p.value = 300;
+    h.globals.new_game = true;
+    h.seconds(60);
+    EXPECT_EQ(p.value, 300);
+    h.globals.new_game = false;
+    h.globals.dialogue_active = true;
+    h.seconds(60);
+    EXPECT_LT(p.value, 300);
+}
