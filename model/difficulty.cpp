@@ -7,7 +7,8 @@
 namespace rudoz::difficulty {
 
 int64_t custom_bucket_curve(int64_t x, double y, int64_t z) {
-    const int64_t e = std::max<int64_t>(x - 6, 0);
+    // Compared before subtracting: a day read from an edited save may be any number.
+    const int64_t e = x > 6 ? x - 6 : 0;
     const double s = double(e) * std::max(y, 0.01);
     if (s <= 0.0) return 0;
     int64_t magnitude;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/difficulty.hpp"
 
 using namespace rudoz;
@@ -28,6 +30,7 @@ TEST(DifficultyCurve, BandsAndArguments) {
     EXPECT_EQ(custom_bucket_curve(20, 0.9, 1), 5);  // the sign is the caller's
     EXPECT_EQ(custom_bucket_curve(8, 0.0), -1);     // speed held at 0.01 at least: s 0.02 still costs 1
     EXPECT_EQ(custom_bucket_curve(-3, 0.9), 0);     // no day before the first costs anything
+    EXPECT_EQ(custom_bucket_curve(INT64_MIN, 0.9), 0);  // a day from an edited save: no overflow
 }
 
 TEST(DifficultyCurve, SpeedByRoute) {
