@@ -171,6 +171,11 @@ TEST_F(SaveTest, MigrationOfOlderRecords) {
                  bool later = route == Route::Centipede || route == Route::Rot;
                  EXPECT_EQ(b.h.transform.form_counter.get(route), later ? 0 : a.h.transform.form_counter.get(route));
              }
+             // They join at the end of the order, which decides ties of the leading route.
+             std::vector<std::string> keys = keys_of(b.h.transform.form_counter.to_variant());
+             ASSERT_EQ(keys.size(), 13u);
+             EXPECT_EQ(keys[11], "centipede");
+             EXPECT_EQ(keys[12], "rot");
          }},
         {"no per-day counts: fresh caps, every count 0",
          [](Variant& r) { r.dict().erase("foodcount_perday"); },
