@@ -5,12 +5,14 @@
 #include "engine/scene_tree.hpp"
 #include "engine/storage.hpp"
 #include "game/core/globals_hud.hpp"
+#include "game/core/vender_debug_panel.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/shell/shell_setup.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/save.hpp"
+#include "model/vender.hpp"
 #include "text/translate.hpp"
 
 namespace rudoz {
@@ -40,6 +42,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     tree.add_autoload(AudioHub::AUTOLOAD_NAME, std::make_unique<AudioHub>(services.audio));
     install_shell(tree, services.audio);
     GlobalsHud::install(globals);
+    VenderDebugPanel::install(model.vender());
     install_menus(model);
     return model;
 }
