@@ -101,6 +101,13 @@ void Progression::sync_data(const Variant& block) {
     notes = pick("notes");
     DAY = pick("day").as_int(1);
     DAY_VAL = pick("dayval").as_int();
+    // The clock counts both up by one: an edited save must leave them room.
+    if (DAY > MAX_SAVED_DAY || DAY_VAL < 0 || DAY_VAL > DAY_MAX) {
+        log_warning("progress block: day " + std::to_string(DAY) + " at second " + std::to_string(DAY_VAL) +
+                    " is out of range; held within it");
+        DAY = std::min(DAY, MAX_SAVED_DAY);
+        DAY_VAL = std::clamp<int64_t>(DAY_VAL, 0, DAY_MAX);
+    }
     darray = pick("darray");
     other_data = pick("other_data");
     cloner_queue = pick("cloner_queue");

@@ -71,6 +71,8 @@ public:
     int64_t DAY = 1;
     int64_t DAY_VAL = 0;
     static constexpr int64_t DAY_MAX = 240;
+    // Far past any real game; a saved day above it is held there.
+    static constexpr int64_t MAX_SAVED_DAY = 1000000;
     static const std::vector<std::string>& entrance_items();
     Variant cloner_queue;  // job id -> {"item", "maxval", "val"}
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/log.hpp"
 #include "model/headless.hpp"
 #include "model/notes.hpp"
@@ -99,6 +101,20 @@ TEST_F(ProgressFixture, SyncDataOfADamagedBlockFallsBackPerKey) {
     EXPECT_EQ(p.DAY, h.globals.STARTER_DAY);
     p.new_note("help1");  // still usable
     EXPECT_TRUE(p.notes.has("help1"));
+}
+
+TEST_F(ProgressFixture, SyncDataHoldsAnEditedDayWhereTheClockCanCount) {
+    LogCapture log;
+    h.start_game();
+    p.sync_data(Variant(Dictionary{{"day", INT64_MAX}, {"dayval", INT64_MAX}}));
+    EXPECT_EQ(p.DAY, Progression::MAX_SAVED_DAY);
+    EXPECT_EQ(p.DAY_VAL, Progression::DAY_MAX);
+    EXPECT_TRUE(log.contains("out of range"));
+    h.seconds(2);  // the day ends at once, as it would for any day at its last second
+    EXPECT_EQ(p.DAY, Progression::MAX_SAVED_DAY + 1);
+    p.sync_data(Variant(Dictionary{{"day", 12}, {"dayval", -5}}));
+    EXPECT_EQ(p.DAY, 12);
+    EXPECT_EQ(p.DAY_VAL, 0);
 }
 
 TEST_F(ProgressFixture, DifficultyFollowsTheDayAndTheRoute) {
