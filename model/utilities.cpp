@@ -51,4 +51,17 @@ void append_unique(Variant& list, const Variant& key) {
     a.push_back(key);
 }
 
+std::string format_number_with_commas(int64_t value) {
+    // Through unsigned, so the most negative number keeps its digits.
+    uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
 }  // namespace rudoz

@@ -14,6 +14,10 @@ using TranslateFn = std::function<std::string(std::string_view)>;
 // through `tr` (the current language's translation of " hrs", " mins", " secs").
 std::string format_time(int64_t seconds, bool no_hours = true, const TranslateFn& tr = nullptr);
 
+// The digits with a comma before every group of three from the right
+// (1234567 -> "1,234,567"), a leading "-" for negatives.
+std::string format_number_with_commas(int64_t value);
+
 bool is_even(double num);
 // The number modulo the divisor is 0; false for a divisor of 0.
 bool is_diviby(int64_t num, int64_t divisor);

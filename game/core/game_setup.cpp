@@ -9,6 +9,7 @@
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/shell/shell_setup.hpp"
+#include "game/widgets/widget_types.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/save.hpp"
@@ -23,6 +24,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     tree.add_autoload(HttpHub::AUTOLOAD_NAME, std::make_unique<HttpHub>(std::move(http)));
 
     register_dialogue_types();
+    register_widget_types();
     Model& model = Model::install(tree);
     Globals& globals = model.globals();
     model.hooks.translate_text = [&globals](std::string_view text) {

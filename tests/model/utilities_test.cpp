@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "model/utilities.hpp"
@@ -15,6 +16,13 @@ TEST(Utilities, FormatTime) {
     for (const auto& c : cases) EXPECT_EQ(format_time(c.s, c.no_hours), c.text) << c.s;
     auto tr = [](std::string_view u) { return u == " mins" ? std::string(" 分") : std::string(u); };
     EXPECT_EQ(format_time(125, true, tr), "2 分 5 secs");
+}
+
+TEST(Utilities, ThousandsCommas) {
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"},         {999, "999"},          {1000, "1,000"},
+                                                     {50000, "50,000"}, {1234567, "1,234,567"}, {-1500, "-1,500"},
+                                                     {-999, "-999"},    {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (auto [value, text] : cases) EXPECT_EQ(format_number_with_commas(value), text) << value;
 }
 
 TEST(Utilities, EvenAndDivisible) {

@@ -1,0 +1,108 @@
+#pragma once
+// A headless stage for the coin and item panels: a fresh set of rules
+// singletons, the panels' scene files, simulated pointer drags and clicks and
+// the fake clock.
+#include <memory>
+#include <string>
+
+#include "engine/input/input_state.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/ui/control.hpp"
+#include "engine/ui/gui.hpp"
+#include "game/dialogue/dialogue_types.hpp"
+#include "game/widgets/coin.hpp"
+#include "game/widgets/widget_types.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "model/progression.hpp"
+#include "model/wallet.hpp"
+#include "support/ui_driver.hpp"
+#include "text/translate.hpp"
+
+namespace rudoz::test {
+
+struct CoinsStage {
+    SceneTree tree;
+    Model& model = Model::install(tree);
+    Globals& globals = model.globals();
+    Gui gui;
+    Node* scene = nullptr;
+
+    CoinsStage() {
+        register_dialogue_types();
+        register_widget_types();
+        Translate::init_refs(model);
+        Translate::init_progression(model);
+        input().reset();
+        auto host = std::make_unique<Node2D>();
+        host->set_name("machine");
+        scene = host.get();
+        tree.change_scene_to(std::move(host));
+        tree.step_frames(1);
+    }
+    ~CoinsStage() { input().reset(); }
+
+    template <class T>
+    T* add(const std::string& path) {
+        std::unique_ptr<Node> n = tree.scenes().instance(path);
+        if (!n) return nullptr;
+        T* typed = dynamic_cast<T*>(n.get());
+        scene->add_child_node(std::move(n));
+        tree.step_frames(1);
+        return typed;
+    }
+
+    // The wallet of the game record, set to exactly these coins.
+    void set_wallet(std::initializer_list<std::pair<int64_t, int64_t>> coins) {
+        Dictionary w = wallet::get_coin_list();
+        for (auto [d, n] : coins) w[Key(d)] = Variant(n);
+        globals.game_data["wallet"] = Variant(w);
+    }
+    Dictionary& wallet() { return globals.game_data["wallet"].dict(); }
+    int64_t count(int64_t d) { return wallet()[Key(d)].as_int(); }
+
+    void pointer(InputEvent::Kind kind, Vector2 p, bool pressed = false) {
+        InputEvent e;
+        e.kind = kind;
+        e.position = p;
+        e.button = 1;
+        e.pressed = pressed;
+        input().feed(e);
+        gui.handle(tree.root(), e);
+    }
+    static Vector2 centre(const Control& c) { return c.global_transform().apply(c.size() * 0.5); }
+
+    // Presses a coin's button, moves the pointer to `to` over a few frames and
+    // releases it there.
+    void drag(Coin* coin, Vector2 to) {
+        ASSERT_NE(coin, nullptr);
+        coin->raise();  // coins lie in heaps: the pointer takes the one on top
+        collect_draw_list(tree.root());
+        const Vector2 from = centre(*coin->button());
+        pointer(InputEvent::Kind::MouseMotion, from);
+        pointer(InputEvent::Kind::MouseButton, from, true);
+        tree.step_frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            pointer(InputEvent::Kind::MouseMotion, from + (to - from) * (i / 4.0));
+            tree.step_frames(1);
+        }
+        pointer(InputEvent::Kind::MouseButton, to, false);
+        tree.step_frames(1);
+    }
+    // A click on a coin, which is brought on top of its heap first.
+    void click(Coin* coin) {
+        ASSERT_NE(coin, nullptr);
+        coin->raise();
+        click(coin->button());
+    }
+    // A click on a control's middle, then one frame.
+    void click(const Control* c) {
+        ASSERT_NE(c, nullptr);
+        collect_draw_list(tree.root());
+        send_click(gui, tree.root(), centre(*c));
+        tree.step_frames(1);
+    }
+};
+
+}  // namespace rudoz::test
