@@ -3,6 +3,11 @@
 #include "engine/type_info.hpp"
 #include "game/widgets/coin.hpp"
 #include "game/widgets/coin_slot.hpp"
+#include "game/widgets/consumption_system.hpp"
+#include "game/widgets/digestion_list.hpp"
+#include "game/widgets/food_viewer.hpp"
+#include "game/widgets/item_cell.hpp"
+#include "game/widgets/item_gallery.hpp"
 #include "game/widgets/item_viewer.hpp"
 #include "game/widgets/snack_item.hpp"
 
@@ -14,6 +19,13 @@ void register_widget_types() {
         node_types().add<CoinSlot>();
         node_types().add<SnackItem>();
         node_types().add<ItemViewer>();
+        node_types().add<ItemCell>();
+        node_types().add<ItemGallery>();
+        node_types().add<FoodViewer>();
+        node_types().add<ItemQueue>();
+        node_types().add<DigestionList>();
+        node_types().add<HungerDetail>();
+        node_types().add<ConsumptionSystem>();
         return true;
     }();
     (void)done;

@@ -1,0 +1,185 @@
+#include "game/widgets/item_gallery.hpp"
+
+#include "engine/log.hpp"
+#include "engine/ui/label.hpp"
+#include "game/widgets/item_records.hpp"
+#include "game/widgets/snack_item.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "model/utilities.hpp"
+
+namespace rudoz {
+
+void ItemGallery::bind_type(TypeBuilder<ItemGallery>& t) {
+    t.signal("clicked", &ItemGallery::clicked)
+        .signal("page", &ItemGallery::page)
+        .handler("_on_Prev_pressed", &ItemGallery::_on_Prev_pressed)
+        .handler("_on_Next_pressed", &ItemGallery::_on_Next_pressed);
+}
+
+void ItemGallery::ready() {
+    template_ = get_node_as<ItemCell>("FoodItem");
+    grid_ = get_node_as<Control>("GridBox");
+    row_ = get_node_as<Control>("RowBox");
+    prev_ = get_node_as<BaseButton>("Prev");
+    next_ = get_node_as<BaseButton>("Next");
+    auto* page_template = get_node_as<BaseButton>("PageButton");
+    if (!template_ || !grid_ || !row_ || !page_template)
+        log_error("inventory pager: the scene lacks its cell, grid, page row or page button");
+    if (template_) template_->hide();
+    if (page_template) page_template->hide();
+    if (!row_ || !page_template) return;
+    for (int i = 1; i <= PAGE_BUTTONS; ++i) {
+        auto copy = page_template->duplicate();
+        auto* b = static_cast<BaseButton*>(copy.get());
+        b->set_name(std::to_string(i));
+        b->show();
+        row_->add_child_node(std::move(copy));
+        b->pressed.connect(this, [this, b] {
+            const std::string text = caption(b);
+            if (!text.empty()) go_to_page(std::stoll(text) - 1);
+        });
+        buttons_.push_back(b);
+    }
+}
+
+std::string ItemGallery::caption(const BaseButton* b) {
+    if (const auto* tb = dynamic_cast<const Button*>(b)) return tb->text();
+    if (b)
+        if (const auto* l = b->get_node_as<Label>("Label")) return l->text();
+    return "";
+}
+
+static void set_caption(BaseButton* b, const std::string& text) {
+    if (auto* tb = dynamic_cast<Button*>(b))
+        tb->set_text(text);
+    else if (b)
+        if (auto* l = b->get_node_as<Label>("Label")) l->set_text(text);
+}
+
+Variant& ItemGallery::inventory() {
+    static Variant none;
+    Globals* g = globals_of(*this);
+    if (!g) {
+        none = Array{};
+        return none;
+    }
+    return g->game_data["inventory"];
+}
+
+void ItemGallery::create_inventory_pages() { create_inventory_pages(inventory()); }
+
+void ItemGallery::create_inventory_pages(const Variant& list) {
+    gallery_arr.clear();
+    item_count.clear();
+    new_inv.clear();
+    for (const Variant& record : shown_records(list, "inventory pager")) {
+        const std::string code = record.at(1).str();
+        if (code == PAPER) {
+            // Every paper holds its own note: never stacked.
+            new_inv.push_back(record);
+            item_count[Key(code)] = 1;
+        } else if (Variant* n = item_count.find(Key(code))) {
+            *n = n->as_int() + 1;
+        } else {
+            item_count[Key(code)] = 1;
+            new_inv.push_back(record);
+        }
+    }
+    for (size_t i = 0; i < new_inv.size(); ++i) {
+        if (i % PER_PAGE == 0) gallery_arr.emplace_back();
+        gallery_arr.back().push_back(new_inv[i]);
+    }
+}
+
+void ItemGallery::clamp_page() {
+    // The list may have shrunk: the nearest earlier page that still exists.
+    if (page_idx >= page_count()) page_idx = page_count() - 1;
+    if (page_idx < 0) page_idx = 0;
+}
+
+void ItemGallery::update_pagination() {
+    clamp_page();
+    const int64_t n = page_count();
+    const int64_t c = page_idx + 1;
+    for (BaseButton* b : buttons_) {
+        b->set_disabled(false);
+        b->show();
+    }
+    if (prev_) prev_->set_disabled(page_idx <= 0);
+    if (next_) next_->set_disabled(true);
+    std::vector<int64_t> labels;
+    if (n >= 8) {
+        labels = {1, 2, 3, 4, n - 2, n - 1, n};
+        if (c >= 4 && c <= n - 3)
+            labels[2] = c - 1, labels[3] = c, labels[4] = c + 1;
+        else if (c == n - 2)
+            labels[2] = n - 4, labels[3] = n - 3, labels[4] = n - 2;
+    } else {
+        for (int i = 1; i <= PAGE_BUTTONS; ++i) labels.push_back(i);
+    }
+    for (size_t i = 0; i < buttons_.size() && i < labels.size(); ++i) {
+        set_caption(buttons_[i], std::to_string(labels[i]));
+        if (n < 8 && labels[i] > n) buttons_[i]->hide();
+        if (labels[i] == c) buttons_[i]->set_disabled(true);
+    }
+    if (next_ && n >= 2 && c < n) next_->set_disabled(false);
+    // The inventory is kept grouped by kind, whichever list this pager shows.
+    Variant& inv = inventory();
+    if (inv.is_array()) inv = update_inventory_order(inv.arr());
+}
+
+void ItemGallery::go_to_page(int64_t index) {
+    page_idx = index;
+    update_pagination();
+    update_page();
+}
+
+void ItemGallery::_on_Prev_pressed() { go_to_page(page_idx - 1); }
+void ItemGallery::_on_Next_pressed() { go_to_page(page_idx + 1); }
+
+std::vector<ItemCell*> ItemGallery::cells() const {
+    std::vector<ItemCell*> out;
+    if (!grid_) return out;
+    for (Node* n : grid_->children())
+        if (auto* c = dynamic_cast<ItemCell*>(n); c && !c->is_queued_for_deletion()) out.push_back(c);
+    return out;
+}
+
+BaseButton* ItemGallery::page_button(int i) const {
+    return i >= 1 && size_t(i) <= buttons_.size() ? buttons_[size_t(i - 1)] : nullptr;
+}
+
+void ItemGallery::update_page() { update_page(inventory()); }
+
+void ItemGallery::update_page(const Variant&) {
+    // The cells may be the sender of the press that led here: freed at the end of the frame.
+    for (ItemCell* c : cells()) {
+        c->hide();
+        c->queue_free();
+    }
+    if (gallery_arr.empty() || !grid_ || !template_) return;
+    clamp_page();
+    ItemCell* target = nullptr;
+    for (const Variant& record : gallery_arr[size_t(page_idx)]) {
+        const std::string code = record.at(1).str();
+        auto copy = template_->duplicate();
+        auto* cell = static_cast<ItemCell*>(copy.get());
+        cell->set_name("cell" + std::to_string(grid_->child_count()));
+        if (TextureRect* pic = cell->pic_box()) pic->set_texture(tree() ? item_texture(*tree(), code) : std::string());
+        const int64_t count = item_count.get(Key(code), 1).as_int();
+        if (Label* l = cell->count_label()) {
+            l->set_text("x" + std::to_string(count));
+            l->set_visible(count > 1);
+        }
+        cell->info = record;
+        cell->show();
+        grid_->add_child_node(std::move(copy));
+        if (BaseButton* b = cell->button()) b->pressed.connect(cell, [this, cell] { clicked.emit(cell, cell->info); });
+        if (!active_item_name.empty() && code == active_item_name) target = cell;
+    }
+    if (target) clicked.emit(target, target->info);
+    page.emit(target);
+}
+
+}  // namespace rudoz
