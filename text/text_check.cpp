@@ -1,4 +1,5 @@
 #include "text/text_check.hpp"
+#include "text/text_check_detail.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -11,15 +12,7 @@
 
 namespace rudoz {
 
-namespace {
-
-using Problems = std::vector<std::string>;
-
-struct Where {
-    std::string table;
-    std::string key;
-    int line = -1;  // 1-based, -1 for the whole entry
-};
+namespace text_check_detail {
 
 std::string at(const Where& w) {
     std::string s = "table '" + w.table + "'";
@@ -357,7 +350,24 @@ void compare_shape(const Variant& a, const Variant& e, const Where& w, bool extr
     if (e.type() != a.type()) out.push_back(at(w) + ": expected a " + e.type_name());
 }
 
-}  // namespace
+void check_outcomes(const TextTables& lang, const TextTables& eng, Problems& out) {
+    // Choices keep their outcomes in every language: hosts act on them, never on labels.
+    for (const char* t : {"npc_choices", "coin_changer", "landlord_dialogue", "entrance_dialogue"}) {
+        std::function<void(const Variant&, const Variant&, const std::string&)> walk = [&](const Variant& a, const Variant& e,
+                                                                                          const std::string& key) {
+            for (const auto& [k, ev] : e.dict()) {
+                if (k.to_string() == "outcome" && !(a[k] == ev))
+                    out.push_back(at({t, key}) + ": outcome differs from English");
+                else if (ev.is_dict()) walk(a[k], ev, key.empty() ? k.to_string() : key + "/" + k.to_string());
+            }
+        };
+        walk(lang.table(t), eng.table(t), "");
+    }
+}
+
+}  // namespace text_check_detail
+
+using namespace text_check_detail;
 
 TextCheckInput game_text_check_input() {
     TextCheckInput in;
@@ -401,18 +411,7 @@ std::vector<std::string> check_against_english(const TextTables& lang, const Tex
     }
     if (eng.has("constants") && !(lang.table("constants") == eng.table("constants")))
         out.push_back(at({"constants", ""}) + ": constants must keep English's values");
-    // Choices keep their outcomes in every language.
-    for (const char* t : {"npc_choices", "coin_changer", "landlord_dialogue", "entrance_dialogue"}) {
-        std::function<void(const Variant&, const Variant&, const std::string&)> walk = [&](const Variant& a, const Variant& e,
-                                                                                          const std::string& key) {
-            for (const auto& [k, ev] : e.dict()) {
-                if (k.to_string() == "outcome" && !(a[k] == ev))
-                    out.push_back(at({t, key}) + ": outcome differs from English");
-                else if (ev.is_dict()) walk(a[k], ev, key.empty() ? k.to_string() : key + "/" + k.to_string());
-            }
-        };
-        walk(lang.table(t), eng.table(t), "");
-    }
+    check_outcomes(lang, eng, out);
     if (!lang.table("ui_refs").is_dict()) out.push_back(at({"ui_refs", ""}) + ": missing in '" + lang.code() + "'");
     return out;
 }

@@ -21,5 +21,13 @@ TextCheckInput game_text_check_input();
 std::vector<std::string> check_english(const TextTables& eng, const TextCheckInput& in);
 // Another language against English's layout: same tables, keys, order and shapes.
 std::vector<std::string> check_against_english(const TextTables& lang, const TextTables& eng);
+// Chinese against English's layout with the differences its own tables carry:
+// the two remark rows naming no form, the extra item rows and their order, the
+// tab of the platforms prompt, and the visible-string map `ui_refs`. `titles` are
+// the catalogue's display titles.
+std::vector<std::string> check_chinese(const TextTables& chi, const TextTables& eng,
+                                       const std::vector<std::string>& titles);
+// The catalogue's display titles in catalogue order.
+std::vector<std::string> catalogue_titles();
 
 }  // namespace rudoz

@@ -1,5 +1,6 @@
 // Checks the text tables of every language folder: English against the layout
-// the game reads, every other language against English's.
+// the game reads, Chinese against English's with the rows only it carries, every
+// other language against English's.
 //   text_check [DATA_TEXT_DIR]
 // Prints one line per problem, naming table and key; exits 1 when there is any.
 #include <cstdio>
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
         std::string code = entry.path().filename().string();
         if (!entry.is_directory() || code == "eng") continue;
         TextTables lang = TextTables::load(entry.path().string(), code, &problems);
-        for (const auto& p : check_against_english(lang, eng)) problems.push_back(code + ": " + p);
+        const auto found =
+            code == "chi" ? check_chinese(lang, eng, catalogue_titles()) : check_against_english(lang, eng);
+        for (const auto& p : found) problems.push_back(code + ": " + p);
     }
     for (const auto& p : problems) std::printf("%s\n", p.c_str());
     std::printf("text check: %zu problem(s) in %s\n", problems.size(), root.c_str());
