@@ -42,6 +42,38 @@ Dictionary count_denominations(int64_t amount) {
     return count_denominations(amount, denoms);
 }
 
+Dictionary exchange_coins(Dictionary inserted, int64_t hundreds, int64_t five_hundreds, int64_t amount) {
+    const int64_t request = 100 * hundreds + 500 * five_hundreds;
+    const std::vector<int64_t>& order = denominations();
+    // The coins that pay, one at a time in key order, until they cover the request.
+    Dictionary paying;
+    int64_t paid = 0;
+    for (int64_t d : order) {
+        Variant* have = inserted.find(Key(d));
+        while (paid < request && have && have->as_int() > 0) {
+            *have = Variant(have->as_int() - 1);
+            paying[Key(d)] = Variant(paying[Key(d)].as_int() + 1);
+            paid += d;
+        }
+        if (paid >= request) break;
+    }
+    // Given back largest first: what is removed pays for the request, the rest returns.
+    int64_t removed = 0;
+    for (auto it = order.rbegin(); it != order.rend() && removed < request; ++it) {
+        Variant* n = paying.find(Key(*it));
+        while (removed < request && n && n->as_int() > 0) {
+            *n = Variant(n->as_int() - 1);
+            removed += *it;
+        }
+    }
+    merge_amounts(inserted, paying);
+    inserted[Key(int64_t(100))] = Variant(inserted[Key(int64_t(100))].as_int() + hundreds);
+    inserted[Key(int64_t(500))] = Variant(inserted[Key(int64_t(500))].as_int() + five_hundreds);
+    const int64_t missing = amount - count_coins(inserted);
+    if (missing > 0) merge_amounts(inserted, count_denominations(missing));
+    return inserted;
+}
+
 std::vector<int64_t> random_cut(int64_t n, Rng& rng) {
     const int64_t pieces = rng.randi_range(5, 10);
     if (n < pieces) return {n};

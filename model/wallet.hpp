@@ -24,6 +24,14 @@ int64_t count_coins(const Dictionary& coins);
 // A remainder the denominations cannot cover is dropped.
 Dictionary count_denominations(int64_t amount, std::vector<int64_t>& denoms);
 Dictionary count_denominations(int64_t amount);
+// The exchange of coins worth `amount` in all, of which `inserted` is what
+// still lies in the slot: the coins that pay for the requested 100s and 500s
+// are taken smallest first in key order and given back largest first until
+// they just cover the request, the requested coins are added, and whatever is
+// still missing of `amount` comes as greedy change (never a 13). Answers the
+// coins handed out; their worth is `amount` whenever the request is at most
+// the inserted worth.
+Dictionary exchange_coins(Dictionary inserted, int64_t hundreds, int64_t five_hundreds, int64_t amount);
 // 5 to 10 pieces summing to n (some possibly 0), or [n] when n is smaller.
 std::vector<int64_t> random_cut(int64_t n, Rng& rng);
 // `amount` as a random mix of coins.

@@ -3,6 +3,7 @@
 #include "engine/type_info.hpp"
 #include "game/widgets/coin.hpp"
 #include "game/widgets/coin_slot.hpp"
+#include "game/widgets/coin_trade.hpp"
 #include "game/widgets/consumption_system.hpp"
 #include "game/widgets/digestion_list.hpp"
 #include "game/widgets/food_viewer.hpp"
@@ -10,6 +11,7 @@
 #include "game/widgets/item_gallery.hpp"
 #include "game/widgets/item_viewer.hpp"
 #include "game/widgets/snack_item.hpp"
+#include "game/widgets/wallet_view.hpp"
 
 namespace rudoz {
 
@@ -17,6 +19,7 @@ void register_widget_types() {
     static const bool done = [] {
         node_types().add<Coin>();
         node_types().add<CoinSlot>();
+        node_types().add<CoinTrade>();
         node_types().add<SnackItem>();
         node_types().add<ItemViewer>();
         node_types().add<ItemCell>();
@@ -26,6 +29,8 @@ void register_widget_types() {
         node_types().add<DigestionList>();
         node_types().add<HungerDetail>();
         node_types().add<ConsumptionSystem>();
+        node_types().add<ShowWallet>();
+        node_types().add<MoneyBank>();
         return true;
     }();
     (void)done;

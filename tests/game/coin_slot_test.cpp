@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/log.hpp"
+#include "engine/rng.hpp"
 #include "game/narrative/tutorial.hpp"
 #include "game/widgets/coin_slot.hpp"
 #include "model/utilities.hpp"
@@ -202,6 +203,35 @@ TEST(CoinSlot, ACoinLandingAfterConfirmIsNeitherCountedNorCharged) {
     EXPECT_EQ(s.confirmed, std::vector<int64_t>{100});
     EXPECT_EQ(s.count(100), 1);
     EXPECT_EQ(s.slot->amount, 0);
+}
+
+// Random wallets paid in random groups: what leaves the wallet is exactly the
+// confirmed amount, and exactly that is counted as spent.
+TEST(CoinSlot, RandomPaymentsNeitherCreateNorLoseYen) {
+    SlotStage s;
+    Rng rng(777);
+    for (int round = 0; round < 80; ++round) {
+        Dictionary w = wallet::get_coin_list();
+        for (auto& [d, n] : w) n = Variant(rng.randi_range(0, round % 5 == 0 ? 20 : 2));
+        s.globals.game_data["wallet"] = Variant(w);
+        const int64_t before = wallet::count_coins(w);
+        Variant& facts = s.model.progression().other_data;
+        const int64_t spent_before = facts.has(Key("spent")) ? wallet::count_coins(facts["spent"].dict()) : 0;
+        s.confirmed.clear();
+        s.open();
+        s.slot->_on_group_pressed();
+        for (Coin* c : s.slot->table_coins())
+            if (rng.randi_range(0, 2) == 0) c->button()->button_down.emit();  // a press, without the pointer
+        s.slot->_on_insert_pressed();
+        s.tree.advance(0.4);
+        s.slot->_on_Confirm_pressed();
+        s.tree.advance(0.5);
+        ASSERT_EQ(s.confirmed.size(), 1u);
+        const int64_t paid = s.confirmed[0];
+        ASSERT_EQ(wallet::count_coins(s.wallet()), before - paid) << round;
+        ASSERT_EQ(wallet::count_coins(facts["spent"].dict()), spent_before + paid) << round;
+        for (const auto& [d, n] : s.wallet()) ASSERT_GE(n.as_int(), 0);
+    }
 }
 
 }  // namespace

@@ -177,3 +177,64 @@ TEST(Wallet, GlobalsWorkOnTheRecordsWallet) {
     EXPECT_EQ(g.count_wallet(), 0);
     EXPECT_FALSE(g.reduct_wallet(10));
 }
+
+namespace {
+
+int64_t count_of(const Dictionary& d, int64_t denom) {
+    const Variant* v = d.find(Key(denom));
+    return v ? v->as_int() : 0;
+}
+
+// The coins of a list with a count above 0, in key order.
+Entries nonzero(const Dictionary& d) {
+    Entries out;
+    for (int64_t denom : wallet::denominations())
+        if (count_of(d, denom) > 0) out.emplace_back(denom, count_of(d, denom));
+    return out;
+}
+
+}  // namespace
+
+TEST(Wallet, ExchangeGivesTheRequestAndTheRestAsChange) {
+    struct Case {
+        Entries inserted;
+        int64_t hundreds, five_hundreds;
+        Entries result;
+    };
+    const Case cases[] = {
+        {{{1000, 1}}, 0, 1, {{500, 2}}},
+        {{{100, 5}, {10, 3}}, 0, 1, {{10, 3}, {500, 1}}},
+        {{{5000, 1}, {10, 2}}, 1, 0, {{10, 2}, {100, 5}, {500, 1}, {1000, 4}}},
+        // 101 as seven 13s and a 10: the 13s pay, and the change holds none.
+        {{{13, 7}, {10, 1}}, 1, 0, {{1, 1}, {100, 1}}},
+        {{{50, 2}, {1, 3}}, 1, 0, {{1, 3}, {100, 1}}},
+        {{{500, 1}}, 5, 0, {{100, 5}}},
+    };
+    for (const Case& c : cases) {
+        Dictionary in = wallet::get_coin_list();
+        for (auto [d, n] : c.inserted) in[Key(d)] = Variant(n);
+        const Dictionary out = wallet::exchange_coins(in, c.hundreds, c.five_hundreds, wallet::count_coins(in));
+        EXPECT_EQ(nonzero(out), c.result) << Variant(in).to_string();
+    }
+}
+
+TEST(Wallet, ExchangeNeverCreatesOrLosesYenAndChangeHoldsNoThirteen) {
+    Rng rng(1313);
+    for (int round = 0; round < 5000; ++round) {
+        Dictionary in = wallet::get_coin_list();
+        for (auto& [denom, count] : in) count = Variant(rng.randi_range(0, round % 3 == 0 ? 9 : 2));
+        const int64_t amount = wallet::count_coins(in);
+        // Any request the counters allow: worth at most what went in.
+        const int64_t fives = rng.randi_range(0, amount / 500);
+        const int64_t hundreds = rng.randi_range(0, (amount - 500 * fives) / 100);
+        if (hundreds + fives == 0) continue;
+        const Dictionary out = wallet::exchange_coins(in, hundreds, fives, amount);
+        ASSERT_EQ(wallet::count_coins(out), amount) << Variant(in).to_string();
+        EXPECT_GE(count_of(out, 100), hundreds);
+        EXPECT_GE(count_of(out, 500), fives);
+        // A 13 comes back only as one that went in.
+        EXPECT_LE(count_of(out, 13), count_of(in, 13));
+        for (const auto& [denom, count] : out) ASSERT_GE(count.as_int(), 0);
+        EXPECT_EQ(count_of(wallet::count_denominations(rng.randi_range(0, 100000)), 13), 0);
+    }
+}
