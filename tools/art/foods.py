@@ -1,0 +1,52 @@
+"""The 168 foods of the catalogue, one picture each at items/<route folder>/<file>.
+
+The codes, folders and file names are read from the model's own catalogue
+(model/item_table.cpp), so the pictures follow the table rather than a copy of it."""
+import os
+import re
+
+import foods_plain
+import foods_route
+import foods_strange
+from ink import Pen, svg
+
+SIZE = 128
+ROW = re.compile(r'\{"([^"]+)", "([^"]+)", "([^"]*)", (\d+), (\d+)\}')
+FOLDER = re.compile(r"^\s*//\s*(\w+)\s*$")
+
+DRAWERS = {}
+for _table in (foods_plain.D, foods_strange.D, foods_route.D):
+    DRAWERS.update(_table)
+
+
+def catalogue(root):
+    """(code, folder, file, title) in catalogue order."""
+    rows = []
+    folder = None
+    with open(os.path.join(root, "model", "item_table.cpp"), encoding="utf-8") as f:
+        for line in f:
+            m = FOLDER.match(line)
+            if m:
+                folder = m.group(1)
+                continue
+            m = ROW.search(line)
+            if m and folder:
+                rows.append((m.group(1), folder, m.group(2), m.group(3)))
+    return rows
+
+
+def draw(code, silhouette=False):
+    pen = Pen("food/" + code, silhouette)
+    DRAWERS[code](pen)
+    return pen
+
+
+def pictures(root):
+    """Asset path (without extension) -> SVG text, for every food."""
+    out = {}
+    for code, folder, file, title in catalogue(root):
+        if code not in DRAWERS:
+            raise KeyError("no drawing for the food " + code)
+        comment = "%s (item %s), %dx%d logical, packaged as the machine sells it" % (title.strip(), code, SIZE, SIZE)
+        out["items/%s/%s" % (folder, file)] = svg(SIZE, SIZE, comment, draw(code).body())
+    return out
