@@ -8,6 +8,7 @@
 #include "game/core/vender_debug_panel.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/menus/menu_types.hpp"
+#include "game/play/play_types.hpp"
 #include "game/shell/shell_setup.hpp"
 #include "game/widgets/widget_types.hpp"
 #include "model/globals.hpp"
@@ -45,6 +46,8 @@ Model& install_game(SceneTree& tree, GameServices services) {
     install_shell(tree, services.audio);
     GlobalsHud::install(globals);
     VenderDebugPanel::install(model.vender());
+    // The day overlay first: the developer panel lives inside it.
+    install_play(model);
     install_menus(model);
     return model;
 }
