@@ -161,6 +161,7 @@ void DayTransition::play_cutscene(const std::string& key) {
 }
 
 void DayTransition::show_cutscene() {
+    showing_ = true;
     set_player_controls(true);
     const std::string key = digest_key.str();
     const std::string path = Digest::stomach_scenes().get(Key(key), Variant()).as_string();
@@ -188,7 +189,9 @@ void DayTransition::show_cutscene() {
 }
 
 void DayTransition::end_cutscene() {
-    if (digest_key.is_null() || cutscene_ended) return;
+    // Only a cut-scene on show can be closed; the cover before it cannot.
+    if (digest_key.is_null() || cutscene_ended || !showing_) return;
+    showing_ = false;
     if (auto* close = get_node_as<CanvasItem>("sceneplayer/close")) close->set_visible(false);
     if (auto* timer = get_node_as<Timer>("cutscene_duration")) timer->stop();
     cutscene_ended = true;

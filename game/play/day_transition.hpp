@@ -78,6 +78,7 @@ private:
     void end_cutscene();
     void show_cutscene();
     void set_player_controls(bool on);
+    bool showing_ = false;
 };
 
 }  // namespace rudoz

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/label.hpp"
+#include "engine/ui/range_controls.hpp"
+#include "engine/ui/texture_rect.hpp"
+#include "game/hud/disruption_widget.hpp"
+#include "game/hud/stat_bars.hpp"
+#include "game/menus/pause_menu.hpp"
+#include "model/digest.hpp"
+#include "model/progression.hpp"
+#include "model/transform.hpp"
+#include "tests/game/play_stage.hpp"
+
+using namespace rudoz;
+using rudoz::test::PlayRun;
+
+TEST(StatBarsRules, PercentDayAndPlaceTexts) {
+    EXPECT_EQ(PlayerStats::percent_text(500, 620), "81%");
+    EXPECT_EQ(PlayerStats::percent_text(620, 620), "100%");
+    EXPECT_EQ(PlayerStats::percent_text(0, 620), "0%");
+    EXPECT_EQ(PlayerStats::percent_text(5, 0), "0%");
+    EXPECT_EQ(DisruptionWidget::day_text(9), "DAY 09");
+    EXPECT_EQ(DisruptionWidget::day_text(10), "DAY 10");
+    EXPECT_EQ(DisruptionWidget::day_text(123), "DAY 123");
+    struct Case {
+        const char* place;
+        const char* shown;
+    } cases[] = {{"dark", "[color=#6EFF11]-500%[/color]"}, {"mainscene", "[color=#6EFF11]-200%[/color]"},
+                 {"main", "[color=#FC1131]+100%[/color]"},  {"mall", "[color=#FC1131]+300%[/color]"},
+                 {"map", "[color=#6EFF11]0%[/color]"}};
+    for (const Case& c : cases) EXPECT_EQ(DisruptionWidget::place_modifier(c.place), c.shown) << c.place;
+}
+
+TEST(StatBarsRules, AFormWithoutItsPortraitShowsTheGirlsOwn) {
+    EXPECT_EQ(PlayerStats::avatar_for("no_such_form"), "ui/new_ui/hud/stats/avatar_icon/healthy0");
+    EXPECT_EQ(PlayerStats::avatar_for("healthy0"), "ui/new_ui/hud/stats/avatar_icon/healthy0");
+}
+
+TEST(StatBars, LabelsShowPercentOrRawValuesWhileHeld) {
+    PlayRun play;
+    play.run.globals.active = false;  // the meters stand still
+    play.run.model.digest().data.hunger_val = 500;
+    play.open_place("busy");
+    auto* stats = play.run.node<PlayerStats>("HUD/player_stats");
+    auto* label = play.run.node<Label>("HUD/player_stats/Hunger/Label");
+    EXPECT_EQ(label->text(), "81%");
+    stats->_on_hover_clicked();
+    play.run.model.digest().data.hunger_val = 700;  // above the top: the bar holds, the numbers do not
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(label->text(), "700/620");
+    EXPECT_DOUBLE_EQ(play.run.node<ProgressBar>("HUD/player_stats/Hunger")->value(), 620);
+    stats->_on_hover_released();
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(label->text(), "113%");
+}
+
+TEST(StatBars, ThePauseButtonWaitsOutTheTutorial) {
+    PlayRun play;
+    play.open_place("busy");
+    auto* stats = play.run.node<PlayerStats>("HUD/player_stats");
+    auto* menu = play.run.node<PauseMenu>("HUD/player_stats/PAUSEMENU");
+    play.run.globals.new_game = true;
+    stats->_on_menu_pressed();
+    EXPECT_FALSE(menu->showing);
+    EXPECT_FALSE(play.run.save.exists());
+    play.run.globals.new_game = false;
+    stats->_on_menu_pressed();
+    EXPECT_TRUE(menu->showing);
+    EXPECT_TRUE(play.run.save.exists());
+}
+
+TEST(Disruption, EnteringAtTheTopOfATierThatTheFormPassesRaisesIt) {
+    PlayRun play;
+    Progression& p = play.run.model.progression();
+    play.run.globals.active = false;  // no drift
+    const Array admitted = Progression::tier_forms("tier2");
+    ASSERT_FALSE(admitted.empty());
+    play.run.model.transform().current_form = admitted.back().str();
+    p.value = Progression::max_values("tier1");
+    play.open_place("busy");
+    EXPECT_EQ(p.tier, "tier2");
+    EXPECT_DOUBLE_EQ(p.value, 0.0);
+    auto* w = play.run.node<DisruptionWidget>("HUD/disruption");
+    EXPECT_DOUBLE_EQ(play.run.node<ProgressBar>("HUD/disruption/ProgressBar")->max_value(), 320);
+    EXPECT_DOUBLE_EQ(play.run.node<HSlider>("HUD/disruption/ProgressBar/HSlider")->value(), 50);
+    EXPECT_EQ(play.run.node<TextureRect>("HUD/disruption/PicBox")->texture(), "ui/new_ui/disruption/vlam_icon");
+    p.value = 160;
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(play.run.node<Label>("HUD/disruption/Value")->text(), "50%");
+    EXPECT_EQ(play.run.node<Label>("HUD/disruption/DayVBox/day")->text(), "DAY 01");
+    w->_on_hover_clicked();
+    EXPECT_TRUE(play.run.node<CanvasItem>("HUD/disruption/Info")->visible());
+    EXPECT_EQ(play.run.node<RichTextLabel>("HUD/disruption/Info/Title")->text(), "[color=#00EBFF]Vlam[/color]");
+    EXPECT_EQ(play.run.node<RichTextLabel>("HUD/disruption/Info/LocationHBox/ColumnBox/Loc")->text(),
+              "[color=#FC1131]+200%[/color]");
+    w->_on_hover_released();
+    EXPECT_FALSE(play.run.node<CanvasItem>("HUD/disruption/Info")->visible());
+}
