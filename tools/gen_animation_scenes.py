@@ -31,11 +31,8 @@ NICK = {"crippled": "crippled_dude", "oldwoman": "old_woman", "pregnant": "pregn
         "starving": "starving_man", "youngboy": "young_boy", "landlord": "landlady",
         "stefano": "stefano", "manly": "manly_guy"}
 
-# A faint tint per route, so forms that share a stand-in picture still read apart.
-TINT = {"base": "#ffffff", "default": "#e8e0ea", "healthy": "#f4ffe8", "unhealthy": "#ffe9c8",
-        "avarice": "#ffe9c8", "liquid": "#d8ecff", "parasite": "#e2f5c8", "anomaly": "#efd8ff",
-        "anorexia": "#dcd6d2", "centipede": "#f0dcc0", "leech": "#ffd6d6", "fetus": "#ffe0ea",
-        "alien": "#d0fff2", "rot": "#d8e0b8", "vampire": "#f0c8d0"}
+# Each form has its own drawing (tools/gen_play_art.py); the scene shows it untinted.
+WHITE = "#ffffff"
 
 
 def split(form):
@@ -72,38 +69,49 @@ def npc_file(character, view, form):
     return f"{folder}_{view}_{nick}_lvl{n}_{view}" if view == "hover" else f"{folder}_{view}_{nick}_lvl{n}"
 
 
-def scene(name, view, picture, tint):
+def scene(name, view, picture, lift):
+    """The skeleton sprite's one bone shows the picture with its feet on the scene's origin."""
     return {"root": {"type": "SkeletonSprite", "name": name,
                      "props": {"skeleton_file": f"animations/skeletons/{view}"},
                      "children": [{"type": "Sprite", "name": "Body",
-                                   "props": {"texture": picture, "position": [0, -296], "modulate": tint}}]}}
+                                   "props": {"texture": picture, "position": [0, -lift], "modulate": WHITE}}]}}
+
+
+def girl_picture(view, form):
+    return f"characters/rudoz/{view}/{form}"
+
+
+def npc_picture(character, form):
+    if character in NPCS:
+        return f"characters/npc/{character}/{form}"
+    return f"characters/{character}"
 
 
 def main():
     catalogue = {}
     scenes = {}
 
-    def add(character, view, form, path, picture, tint):
+    def add(character, view, form, path, picture, lift):
         catalogue.setdefault(character, {}).setdefault(view, {})[form] = path
         if path:
-            scenes[path] = scene(path.rsplit("/", 1)[1], view, picture, tint)
+            scenes[path] = scene(path.rsplit("/", 1)[1], view, picture, lift)
 
     for view in ["begging", "front", "back", "point"]:
         for form in GIRL_FORMS:
             path = None
             if view in ("begging", "front"):
                 path = f"animations/scenes/rudoz/{route_folder('rudoz', form)}/{view}/{girl_file(view, form)}"
-            add("rudoz", view, form, path, "characters/rudoz_base", TINT[route_folder("rudoz", form)])
+            add("rudoz", view, form, path, girl_picture(view, form), 292)
     for npc in NPCS:
         for view in ["hover", "front"]:
             for form in NPC_FORMS:
                 folder = route_folder(npc, form)
                 add(npc, view, form, f"animations/scenes/{npc}/{folder}/{view}/{npc_file(npc, view, form)}",
-                    f"characters/{npc}", TINT[folder])
+                    npc_picture(npc, form), 310)
     for single in SINGLES:
         for view in ["hover", "front"]:
             add(single, view, "healthy0", f"animations/scenes/{single}/{view}/{NICK[single]}_{view}",
-                f"characters/{single}", TINT["base"])
+                npc_picture(single, "healthy0"), 296)
     for animal in ANIMALS:
         for view in ["hover", "front"]:
             add(animal, view, "healthy0", None, None, None)

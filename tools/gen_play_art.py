@@ -17,6 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "art"))
 
+import figures  # noqa: E402
 import foods  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
@@ -27,12 +28,7 @@ def everything():
     files = {}
     for path, text in foods.pictures(ROOT).items():
         files[path + ".svg"] = text
-    try:
-        import figures  # noqa: E402
-    except ImportError:
-        figures = None
-    if figures:
-        files.update(figures.files(ROOT))
+    files.update(figures.files())
     return files
 
 

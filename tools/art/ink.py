@@ -119,7 +119,7 @@ class Pen:
         self.path(self.smooth(self.ring(cx, cy, rx, ry, n, rot), True, jitter), fill, stroke if width else None,
                   width, opacity)
 
-    def line(self, points, stroke=INK, width=1.5, opacity=None, amp=0.5, step=8.0):
+    def line(self, points, stroke=INK, width=1.5, opacity=None, amp=0.5, step=12.0):
         self.path(self.wobble(points, False, amp, step), "none", stroke, width, opacity)
 
     def curve(self, points, stroke=INK, width=1.5, opacity=None, jitter=0.5):

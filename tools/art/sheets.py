@@ -38,7 +38,9 @@ def sheet(title, cells, columns, cell_w, cell_h, label_h=16):
             s = min(sub_w / w, (cell_h - 6) / h)
             ox = cx + 4 + j * sub_w + (sub_w - w * s) / 2
             oy = cy + 3 + (cell_h - 6 - h * s) / 2
-            parts.append('<g transform="translate(%.1f %.1f) scale(%.4f)">%s</g>' % (ox, oy, s, body))
+            # a nested picture keeps to its own frame, as the game's rasteriser does
+            parts.append('<svg x="%.1f" y="%.1f" width="%.1f" height="%.1f" viewBox="0 0 %s %s">%s</svg>' % (
+                ox, oy, w * s, h * s, w, h, body))
         parts.append('<text x="%d" y="%d" font-family="sans-serif" font-size="11" fill="#c9bb9c">%s</text>' % (
             cx + 4, cy + cell_h + 12, label))
     return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n' % (
