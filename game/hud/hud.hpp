@@ -73,8 +73,8 @@ public:
     void _on_TryAgain_pressed();
     void _on_fastforward_toggled(bool on);
     void _on_starvation_dehydration_ds_animation_completed(int track, const std::string& name);
-    // The consumption panel's `inventory` (whether it is now open); the host
-    // connects it here.
+    // The consumption panel's `inventory` (whether it is now open); the
+    // play-scene pattern connects it here.
     void _on_inventory_inventory(bool open);
 
     bool death_scene_running() const { return death_running_; }

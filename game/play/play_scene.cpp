@@ -10,6 +10,8 @@
 #include "engine/ui/button.hpp"
 #include "game/hud/hud.hpp"
 #include "game/shell/animation_catalogue.hpp"
+#include "game/widgets/consumption_system.hpp"
+#include "game/widgets/item_cell.hpp"
 #include "game/widgets/action_box.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
@@ -22,9 +24,6 @@ namespace rudoz {
 
 void PlayScene::bind_type(TypeBuilder<PlayScene>& t) {
     t.handler("_action_done", &PlayScene::_action_done)
-        .handler("_on_consumption_system_release", &PlayScene::_on_consumption_system_release)
-        .handler("_on_consumption_system_update", &PlayScene::_on_consumption_system_update)
-        .handler("_on_consumption_system_discard", &PlayScene::_on_consumption_system_discard)
         .handler("_on_inventoryv_2_item_release", &PlayScene::_on_inventoryv_2_item_release)
         .handler("_on_hud_inventory", &PlayScene::_on_hud_inventory)
         .handler("_on_inventory_button_pressed", &PlayScene::_on_inventory_button_pressed)
@@ -75,8 +74,19 @@ void PlayScene::ready() {
     connect_arrows();
 }
 
+ConsumptionSystem* PlayScene::panel() const {
+    if (auto* p = get_node_as<ConsumptionSystem>("consumption_system")) return p;
+    return get_node_as<ConsumptionSystem>("UI/consumption_system");
+}
+
 void PlayScene::connect_answers() {
     if (auto* box = get_node_as<ActionBox>("action_box")) box->done.connect(this, &PlayScene::_action_done);
+    if (ConsumptionSystem* p = panel()) {
+        p->release.connect(this, &PlayScene::_on_consumption_system_release);
+        p->update.connect(this, &PlayScene::_on_consumption_system_update);
+        p->discard.connect(this, &PlayScene::_on_consumption_system_discard);
+        if (Hud* h = hud()) p->inventory.connect(h, &Hud::_on_inventory_inventory);
+    }
     for (const char* carousel : {"inventoryv2", "Character/inventoryv2"}) {
         Node* node = get_node(carousel);
         if (!node) continue;
@@ -135,7 +145,9 @@ void PlayScene::_action_done(const Variant& code, bool confirmed) {
     on_action(code, confirmed);
 }
 
-void PlayScene::_on_consumption_system_release(const Variant& record) {
+void PlayScene::_on_consumption_system_release(const Variant& record) { on_release(record); }
+
+void PlayScene::on_release(const Variant& record) {
     active_item_data = record;
     _action_done(Variant("item"), true);
 }
@@ -144,10 +156,10 @@ void PlayScene::_on_consumption_system_update() {
     if (Hud* h = hud()) h->update_hud();
 }
 
-void PlayScene::_on_consumption_system_discard(Node* item) {
+void PlayScene::_on_consumption_system_discard(ItemCell* item) {
     Globals* g = globals_of(*this);
     if (!g || !item) return;
-    const Variant info = item->get("info");
+    const Variant& info = item->info;
     Variant& inv = g->game_data["inventory"];
     if (!inv.is_array()) return;
     auto& list = inv.arr();
@@ -156,11 +168,9 @@ void PlayScene::_on_consumption_system_discard(Node* item) {
 }
 
 void PlayScene::open_panel(bool give) {
-    // The consumption panel answers show_inventory(open, give) by name, so any
-    // panel scene that registers it serves every place.
-    Node* panel = get_node("consumption_system");
-    if (!panel) panel = get_node("UI/consumption_system");
-    if (!panel || !panel->call("show_inventory", Array{Variant(true), Variant(give)}))
+    if (ConsumptionSystem* p = panel())
+        p->show_inventory(true, give);
+    else
         log_warning("play scene \"" + name() + "\": no consumption panel to open");
 }
 

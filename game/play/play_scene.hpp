@@ -13,11 +13,10 @@
 //                         anorexia     -> _on_hud_anorexia (or _on_hud_anorexiaupdate)
 //                         gameover     -> _on_hud_gameover
 //                         time_update  -> _on_hud_time_update
-//   "consumption_system"  the consumption panel; connect
-//                         release -> _on_consumption_system_release,
-//                         update  -> _on_consumption_system_update,
-//                         discard -> _on_consumption_system_discard,
-//                         and its `inventory` to the HUD's _on_inventory_inventory
+//   "consumption_system"  instance of "game/widgets/consumption_system"; its
+//                         release, update and discard reach the handlers below
+//                         and its `inventory` the HUD's _on_inventory_inventory,
+//                         all connected on creation (connect none in the file)
 //   "action_box"          instance of "game/widgets/action_box"; its `done` is
 //                         connected to _action_done on creation (no connection needed)
 //   "dialogue_ui"         the dialogue box; connect finished -> _on_dialogue_ui_finished
@@ -58,6 +57,8 @@ namespace rudoz {
 
 class Hud;
 class AnimationPlayer;
+class ConsumptionSystem;
+class ItemCell;
 
 class PlayScene : public Node2D {
     RUDOZ_NODE(PlayScene, Node2D)
@@ -100,6 +101,9 @@ public:
     virtual void after_eating(const std::string& code) { (void)code; }
     // Opens the consumption panel: eating (give false) or giving.
     virtual void open_panel(bool give);
+    // The panel released a food: by default the eating step. Scenes that take
+    // gifts (give mode) answer here.
+    virtual void on_release(const Variant& record);
 
     // --- Members of the pattern ---
     Variant active_item_data;
@@ -110,7 +114,7 @@ public:
     void _action_done(const Variant& code, bool confirmed);
     void _on_consumption_system_release(const Variant& record);
     void _on_consumption_system_update();
-    void _on_consumption_system_discard(Node* item);
+    void _on_consumption_system_discard(ItemCell* item);
     void _on_inventoryv_2_item_release(const Variant& record) { active_item_data = record; }
     void _on_hud_inventory() { open_panel(false); }
     void _on_inventory_button_pressed() { open_panel(false); }
@@ -138,6 +142,7 @@ public:
     void eat_active_item();
 
     Hud* hud() const;
+    ConsumptionSystem* panel() const;
     // The "Anim" players of the body holders.
     std::vector<AnimationPlayer*> transform_players() const;
 

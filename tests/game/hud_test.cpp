@@ -77,7 +77,7 @@ TEST_F(HudTest, TheStomachButtonAndMoneyShowTheMeterAndWallet) {
 }
 
 TEST_F(HudTest, DayTurnsToNightAtTick168AndEachNewHudAnnouncesFresh) {
-    g.active = false;  // the day clock stands still; the test moves it
+    model.progression().day_timer().stop();  // the test moves the day clock itself
     model.progression().DAY_VAL = 167;
     open();
     ASSERT_EQ(cycles.size(), 0u) << "the creation's announcement came before we listened";

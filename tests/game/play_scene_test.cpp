@@ -3,6 +3,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/ui/button.hpp"
 #include "game/widgets/action_box.hpp"
+#include "game/widgets/consumption_system.hpp"
 #include "model/digest.hpp"
 #include "model/save.hpp"
 #include "model/transform.hpp"
@@ -156,4 +157,34 @@ TEST_F(PlaySceneTest, AMissingBodyLeavesALabelledStandIn) {
     ASSERT_NE(body(), nullptr);
     EXPECT_EQ(body()->name(), "missing_body");
     EXPECT_EQ(body()->get("texture").str(), "game/character/back/no_such_form");
+}
+
+TEST_F(PlaySceneTest, TheStomachOpensThePanelWhoseFoodIsEatenOrThrownAwayHere) {
+    give("ratonstick");
+    give("crumpledpaper");
+    play.open_place("busy");
+    auto* panel = play.run.node<ConsumptionSystem>("consumption_system");
+    ASSERT_NE(panel, nullptr);
+    play.run.node<TextureButton>("HUD/inventory2")->pressed.emit();
+    EXPECT_TRUE(panel->showing);
+    play.run.tree.advance(0.6);
+    // The HUD hid its stomach and lifted the bars above the open panel.
+    EXPECT_EQ(play.run.node<CanvasItem>("HUD/player_stats")->z_index(), 1);
+    auto cells = panel->gallery()->cells();
+    ASSERT_EQ(cells.size(), 2u);
+    const int counter = model.transform().form_counter.get(Route::Unhealthy);
+    const size_t rat = cells[0]->info.at(1).str() == "ratonstick" ? 0 : 1;
+    panel->select(cells[rat], cells[rat]->info);
+    panel->_on_consume_pressed();
+    EXPECT_GT(model.transform().form_counter.get(Route::Unhealthy), counter);
+    EXPECT_EQ(model.digest().queue_data().size(), 1u) << "taken out by the eating step, so digested";
+    ASSERT_EQ(g.game_data["inventory"].size(), 1u);
+    cells = panel->gallery()->cells();
+    ASSERT_EQ(cells.size(), 1u);
+    panel->select(cells[0], cells[0]->info);
+    panel->_on_discard_pressed();
+    EXPECT_EQ(g.game_data["inventory"].size(), 0u);
+    panel->show_inventory(false);
+    play.run.tree.advance(0.6);
+    EXPECT_EQ(play.run.node<CanvasItem>("HUD/player_stats")->z_index(), 0);
 }

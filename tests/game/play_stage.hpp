@@ -58,9 +58,10 @@ struct PlayRun {
               "day": {"length": 0.1, "tracks": []}, "night": {"length": 0.1, "tracks": []},
               "day_trans": {"length": 0.1, "tracks": []}, "night_trans": {"length": 0.1, "tracks": []}}},
             {"instance": "game/widgets/action_box", "name": "action_box"},
-            {"instance": "game/hud", "name": "HUD"})"
+            {"instance": "game/hud", "name": "HUD"},
+            {"instance": "game/widgets/consumption_system", "name": "consumption_system"})"
                               << extra << R"(]},
-          "connections": [["HUD", "anorexia", "_on_hud_anorexia"], ["HUD", "gameover", "_on_hud_gameover"],
+          "connections": [["HUD", "inventory", "_on_hud_inventory"], ["HUD", "anorexia", "_on_hud_anorexia"], ["HUD", "gameover", "_on_hud_gameover"],
                           ["HUD", "time_update", "_on_hud_time_update"],
                           ["Character/Body/Character/Anim", "animation_finished", "_on_anim_animation_finished"])"
                               << connections << "]}";

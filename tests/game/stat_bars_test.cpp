@@ -38,7 +38,7 @@ TEST(StatBarsRules, AFormWithoutItsPortraitShowsTheGirlsOwn) {
 
 TEST(StatBars, LabelsShowPercentOrRawValuesWhileHeld) {
     PlayRun play;
-    play.run.globals.active = false;  // the meters stand still
+    play.run.model.digest().global_timer().stop();  // the meters stand still
     play.run.model.digest().data.hunger_val = 500;
     play.open_place("busy");
     auto* stats = play.run.node<PlayerStats>("HUD/player_stats");
@@ -72,7 +72,7 @@ TEST(StatBars, ThePauseButtonWaitsOutTheTutorial) {
 TEST(Disruption, EnteringAtTheTopOfATierThatTheFormPassesRaisesIt) {
     PlayRun play;
     Progression& p = play.run.model.progression();
-    play.run.globals.active = false;  // no drift
+    play.run.model.progression().anti_disrupt().stop();  // no drift
     const Array admitted = Progression::tier_forms("tier2");
     ASSERT_FALSE(admitted.empty());
     play.run.model.transform().current_form = admitted.back().str();
