@@ -5,6 +5,7 @@
 #include "game/widgets/coin_slot.hpp"
 #include "game/widgets/coin_trade.hpp"
 #include "game/widgets/consumption_system.hpp"
+#include "game/widgets/dev/coins_demo.hpp"
 #include "game/widgets/digestion_list.hpp"
 #include "game/widgets/food_viewer.hpp"
 #include "game/widgets/item_cell.hpp"
@@ -31,6 +32,7 @@ void register_widget_types() {
         node_types().add<ConsumptionSystem>();
         node_types().add<ShowWallet>();
         node_types().add<MoneyBank>();
+        node_types().add<CoinsDemo>();
         return true;
     }();
     (void)done;
