@@ -1,6 +1,8 @@
 #include "engine/animation_player.hpp"
+#include "engine/area2d.hpp"
 #include "engine/audio/audio_hub.hpp"
 #include "engine/canvas_item.hpp"
+#include "engine/path2d.hpp"
 #include "engine/timer.hpp"
 #include "engine/type_info.hpp"
 #include "engine/ui/ui_types.hpp"
@@ -14,6 +16,9 @@ TypeRegistry::TypeRegistry() {
     add<Timer>();
     add<AnimationPlayer>();
     add<SoundPlayer>();
+    add<Area2D>();
+    add<Path2D>();
+    add<PathFollow2D>();
     add_ui_types(*this);
 }
 
