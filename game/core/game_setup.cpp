@@ -7,6 +7,7 @@
 #include "game/core/globals_hud.hpp"
 #include "game/core/vender_debug_panel.hpp"
 #include "game/dialogue/dialogue_types.hpp"
+#include "game/effects/effect_types.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/play/play_types.hpp"
 #include "game/shell/shell_setup.hpp"
@@ -26,6 +27,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
 
     register_dialogue_types();
     register_widget_types();
+    register_effect_types();
     Model& model = Model::install(tree);
     Globals& globals = model.globals();
     model.hooks.translate_text = [&globals](std::string_view text) {

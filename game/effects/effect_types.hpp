@@ -1,0 +1,5 @@
+#pragma once
+// Registers the visual effects' node types (once; later calls do nothing).
+namespace rudoz {
+void register_effect_types();
+}
