@@ -12,16 +12,21 @@ namespace rudoz {
 
 using Json = nlohmann::ordered_json;
 
-Variant variant_from_json(const Json& j);
+// Deeper JSON is refused: the game's own files nest about a dozen levels, and a
+// bound keeps hostile text from exhausting the stack of whoever walks the value.
+inline constexpr int JSON_MAX_DEPTH = 64;
+
 // Dictionary keys are written as their text; resources as their path.
 Json variant_to_json(const Variant& v);
 
 struct JsonParseResult {
-    std::optional<Json> value;
+    std::optional<Variant> value;
     int error_line = 0;
     std::string error_message;
 };
-// Parses text, reporting the line of a syntax error and a readable message.
+// Reads JSON text straight into a Variant. Any fault (syntax, a number out of
+// range, nesting deeper than JSON_MAX_DEPTH) gives no value, the line of the
+// fault and a readable message; it never throws.
 JsonParseResult parse_json_text(std::string_view text);
 // Parses and logs "JSON parse error at line %d: %s" on failure.
 std::optional<Variant> parse_json_variant(std::string_view text);

@@ -188,7 +188,7 @@ std::shared_ptr<const SceneLoader::Packed> SceneLoader::parse(std::string_view t
     auto p = std::make_shared<Packed>();
     p->scene_path = std::move(scene_path);
     p->file = std::move(file);
-    p->data = variant_from_json(*parsed.value);
+    p->data = std::move(*parsed.value);
     return p;
 }
 

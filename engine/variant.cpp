@@ -35,6 +35,82 @@ size_t Key::hash() const {
     return std::hash<std::string>{}(std::get<1>(v_));
 }
 
+Variant Variant::shallow_copy(const Variant& o) {
+    Variant v;
+    if (o.is_array()) v.v_ = Box<Array>();
+    else if (o.is_dict()) v.v_ = Box<Dictionary>();
+    else v.v_ = o.v_;
+    return v;
+}
+
+Variant::Variant(const Variant& o) : Variant(shallow_copy(o)) {
+    if (!o.is_array() && !o.is_dict()) return;
+    // Pairs of a source container and its copy still to fill.
+    std::vector<std::pair<const Variant*, Variant*>> pending{{&o, this}};
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        if (from->is_array()) {
+            Array& out = std::get<Box<Array>>(to->v_).get();
+            const Array& in = from->arr();
+            out.reserve(in.size());
+            for (const Variant& e : in) out.push_back(shallow_copy(e));
+            for (size_t i = 0; i < in.size(); ++i)
+                if (in[i].is_array() || in[i].is_dict()) pending.emplace_back(&in[i], &out[i]);
+        } else {
+            Dictionary& out = std::get<Box<Dictionary>>(to->v_).get();
+            for (const auto& [k, e] : from->dict()) out[k] = shallow_copy(e);
+            for (const auto& [k, e] : from->dict())
+                if (e.is_array() || e.is_dict()) pending.emplace_back(&e, out.find(k));
+        }
+    }
+}
+
+Variant& Variant::operator=(const Variant& o) {
+    if (this != &o) *this = Variant(o);
+    return *this;
+}
+
+Variant& Variant::operator=(Variant&& o) noexcept {
+    if (this != &o) {
+        Variant old(std::move(*this));  // destroyed below without recursion
+        v_ = std::move(o.v_);
+        o.v_ = std::monostate{};
+    }
+    return *this;
+}
+
+Variant::~Variant() { release_children(); }
+
+// Moves every descendant into a flat list before any is destroyed, so each
+// destructor that runs meets only empty containers.
+void Variant::release_children() noexcept {
+    auto has_children = [](const Variant& v) {
+        if (auto a = std::get_if<Box<Array>>(&v.v_)) return !a->get().empty();
+        if (auto d = std::get_if<Box<Dictionary>>(&v.v_)) return !d->get().empty();
+        return false;
+    };
+    if (!has_children(*this)) return;
+    std::vector<Variant> flat;
+    auto take = [&](Variant& v) {
+        if (auto a = std::get_if<Box<Array>>(&v.v_)) {
+            for (Variant& e : a->get())
+                if (has_children(e)) flat.push_back(std::move(e));
+            a->get().clear();
+        } else if (auto d = std::get_if<Box<Dictionary>>(&v.v_)) {
+            for (auto& [k, e] : d->get())
+                if (has_children(e)) flat.push_back(std::move(e));
+            d->get().clear();
+        }
+    };
+    take(*this);
+    while (!flat.empty()) {
+        Variant v = std::move(flat.back());
+        flat.pop_back();
+        take(v);
+    }
+}
+
 Variant::Variant(Array a) : v_(Box<Array>(std::move(a))) {}
 Variant::Variant(Dictionary d) : v_(Box<Dictionary>(std::move(d))) {}
 

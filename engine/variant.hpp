@@ -84,6 +84,15 @@ public:
     Variant(ResourceRef r) : v_(std::move(r)) {}
     static Variant array(std::initializer_list<Variant> items);
 
+    // Copying and destroying walk the tree with a stack of their own, so a
+    // value nested however deep cannot exhaust the call stack. A moved-from
+    // Variant is null.
+    Variant(const Variant& o);
+    Variant(Variant&& o) noexcept : v_(std::move(o.v_)) { o.v_ = std::monostate{}; }
+    Variant& operator=(const Variant& o);
+    Variant& operator=(Variant&& o) noexcept;
+    ~Variant();
+
     Type type() const { return Type(v_.index()); }
     bool is_null() const { return type() == Type::Null; }
     bool is_bool() const { return type() == Type::Bool; }
@@ -129,6 +138,9 @@ public:
 private:
     friend class Dictionary;
     void print(std::string& out, bool top) const;
+    // This value alone, with an empty container in place of a container.
+    static Variant shallow_copy(const Variant& o);
+    void release_children() noexcept;
     std::variant<std::monostate, bool, int64_t, double, std::string, Box<Array>, Box<Dictionary>, ResourceRef> v_;
 };
 

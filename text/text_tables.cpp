@@ -58,7 +58,7 @@ TextTables TextTables::load(const std::string& dir, std::string code, std::vecto
                                     ": " + r.error_message);
             continue;
         }
-        Variant v = variant_from_json(*r.value);
+        Variant v = std::move(*r.value);
         if (name == "default_notes") restore_number_keys(v);
         t.tables_[Key(name)] = std::move(v);
     }

@@ -50,7 +50,7 @@ std::string check_entries(const std::vector<PackEntry>& entries) {
             return "'" + e.path + "' is not valid JSON (line " + std::to_string(parsed.error_line) + ": " +
                    parsed.error_message + ")";
         if (e.path.rfind("scenes/", 0) != 0) continue;
-        const Variant scene = variant_from_json(*parsed.value);
+        const Variant& scene = *parsed.value;
         const auto unknown = unknown_scene_classes(scene);
         if (!unknown.empty()) return "scene '" + e.path + "' asks for the unknown class '" + unknown.front() + "'";
         for (const std::string& inst : scene_instances(scene))

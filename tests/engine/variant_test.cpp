@@ -78,3 +78,67 @@ TEST(Json, ParseErrorNamesTheLine) {
     ASSERT_EQ(cap.lines().size(), 1u);
     EXPECT_NE(cap.lines()[0].text.find("JSON parse error at line 3:"), std::string::npos) << cap.lines()[0].text;
 }
+
+TEST(Json, EveryFaultIsOneLineAndNoValue) {
+    struct Case {
+        std::string text;
+        int line;
+        const char* says;
+    };
+    const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+    const Case cases[] = {
+        {"[1e400]", 1, "number overflow"},
+        {"{\"a\":\n-1e400}", 2, "number overflow"},
+        {deep, 1, "nesting deeper than 64"},
+        {"{\"a\":\n{\"b\":\n" + std::string(70, '[') + std::string(70, ']') + "}}", 3, "nesting deeper than 64"},
+        {"", 1, "syntax error"},
+        {"[1, 2", 1, "syntax error"},
+    };
+    for (const Case& c : cases) {
+        LogCapture cap;
+        EXPECT_FALSE(parse_json_variant(c.text)) << c.text.substr(0, 40);
+        ASSERT_EQ(cap.lines().size(), 1u) << c.text.substr(0, 40);
+        const std::string& line = cap.lines()[0].text;
+        EXPECT_NE(line.find("at line " + std::to_string(c.line) + ":"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    }
+    // The bound itself is usable: 64 levels read, and big unsigned numbers become floats.
+    auto at_bound = parse_json_variant(std::string(64, '[') + std::string(64, ']'));
+    EXPECT_TRUE(at_bound);
+    auto big = parse_json_variant("[18446744073709551615, 9223372036854775807]");
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(big->at(0).is_float());
+    EXPECT_EQ(big->at(1).as_int(), INT64_MAX);
+}
+
+TEST(Variant, DeepValuesCopyAndDestroyWithoutRecursing) {
+    // Deep enough that a recursive copy or destructor overflows the stack under ASan.
+    Variant deep;
+    for (int i = 0; i < 200000; ++i) {
+        Variant outer = i % 2 ? Variant(Array{}) : Variant(Dictionary{});
+        if (outer.is_array()) outer.arr().push_back(std::move(deep));
+        else outer.dict()["k"] = std::move(deep);
+        deep = std::move(outer);
+    }
+    Variant copy = deep;
+    size_t levels = 0;
+    for (const Variant* v = &copy; v->is_array() || v->is_dict(); ++levels)
+        v = v->is_array() ? &v->at(0) : &(*v)["k"];
+    EXPECT_EQ(levels, 200000u);
+    copy = Variant(1);
+    EXPECT_EQ(copy, Variant(1));
+}
+
+TEST(Variant, MovedFromValueIsAnEmptyNull) {
+    Variant a = Variant::array({1, 2});
+    Variant b = std::move(a);
+    EXPECT_TRUE(a.is_null());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(a.size(), 0u);
+    EXPECT_EQ(b.size(), 2u);
+    Variant d(Dictionary{{"x", 1}});
+    Variant e;
+    e = std::move(d);
+    EXPECT_TRUE(d.is_null());
+    EXPECT_EQ(d.size(), 0u);
+    EXPECT_EQ(e["x"], Variant(1));
+}

@@ -98,7 +98,7 @@ TEST_F(ReportFixture, BothReportsReachTheEndpointAsJsonPosts) {
         auto body = parse_json_text(r.body);
         ASSERT_TRUE(body.value) << r.body;
         if (r.path == "/click") EXPECT_EQ((*body.value)["key"], "itch");
-        else EXPECT_TRUE((*body.value).contains("formindex"));
+        else EXPECT_TRUE((*body.value).has("formindex"));
     }
     EXPECT_EQ(model->globals().game_data, record_before);
 }
