@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/easing.hpp"
+#include "engine/log.hpp"
 #include "engine/node_property.hpp"
 
 namespace rudoz {
@@ -45,6 +46,12 @@ std::optional<Animation> animation_from_variant(const Variant& v, std::string& e
         anim.length = v["length"].as_float();
     }
     anim.loop = v["loop"].as_bool(false);
+    if (anim.loop && anim.length < MIN_STEP) {
+        // A loop shorter than this would wrap many times a frame and mean nothing on screen.
+        log_warning("looping animation length " + std::to_string(anim.length) + " s held at " +
+                    std::to_string(MIN_STEP) + " s");
+        anim.length = MIN_STEP;
+    }
     const Variant& tracks = v["tracks"];
     if (!tracks.is_null() && !tracks.is_array()) {
         error = "animation tracks must be a list";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/easing.hpp"
+#include "engine/frame_steps.hpp"
 #include "engine/variant.hpp"
 
 namespace rudoz {

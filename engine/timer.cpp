@@ -19,11 +19,16 @@ void Timer::set_wait_time(double seconds) {
         log_error("timer " + name() + ": wait time must be above zero, got " + std::to_string(seconds));
         return;
     }
+    if (seconds < MIN_STEP) {
+        log_warning("timer " + name() + ": wait time " + std::to_string(seconds) + " s held at " +
+                    std::to_string(MIN_STEP) + " s");
+        seconds = MIN_STEP;
+    }
     wait_time_ = seconds;
 }
 
 void Timer::start(double wait) {
-    if (wait > 0) wait_time_ = wait;
+    if (wait > 0) set_wait_time(wait);
     time_left_ = wait_time_;
     running_ = true;
 }
@@ -44,7 +49,11 @@ void Timer::engine_process(double scaled_delta) {
     // A hair of tolerance, so sixty 1/60 s frames make one second.
     constexpr double EPSILON = 1e-9;
     NodeRef<Timer> self(this);
-    while (self && running_ && time_left_ <= EPSILON) {
+    for (int cycles = 0; self && running_ && time_left_ <= EPSILON; ++cycles) {
+        if (cycles == MAX_CATCH_UP) {
+            time_left_ = wait_time_;
+            break;
+        }
         if (one_shot_) {
             running_ = false;
             time_left_ = 0;

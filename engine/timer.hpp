@@ -3,6 +3,7 @@
 // the next cycle at once, whatever their handler does. Changing wait_time while
 // running takes effect from the next cycle. Timers follow the tree's pause (per
 // their process mode) and the global time scale.
+#include "engine/frame_steps.hpp"
 #include "engine/node.hpp"
 
 namespace rudoz {
@@ -14,7 +15,9 @@ public:
     using Node::Node;
 
     double wait_time() const { return wait_time_; }
-    void set_wait_time(double seconds);             // must be > 0; logged and ignored otherwise
+    // Must be > 0 (logged and ignored otherwise); a wait below MIN_STEP is held
+    // there with a log line. At most MAX_CATCH_UP cycles end in one frame.
+    void set_wait_time(double seconds);
     bool one_shot() const { return one_shot_; }
     void set_one_shot(bool v) { one_shot_ = v; }
     bool autostart() const { return autostart_; }  // start when the timer enters the tree

@@ -1,7 +1,9 @@
 #include "engine/render/sprite.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/frame_steps.hpp"
 #include "engine/render/canvas.hpp"
 
 namespace rudoz {
@@ -62,7 +64,8 @@ void AnimatedSprite::set_frames(const Variant& frames) {
         Clip c;
         for (const Variant& f : spec["frames"].arr()) c.frames.push_back(f.str());
         c.fps = spec["fps"].as_float(5.0);
-        if (c.fps <= 0) c.fps = 5;
+        if (!(c.fps > 0)) c.fps = 5;
+        c.fps = std::min(c.fps, 1.0 / MIN_STEP);
         c.loop = spec.has("loop") ? spec["loop"].as_bool(true) : true;
         clips_[name.to_string()] = std::move(c);
     }
@@ -111,7 +114,11 @@ void AnimatedSprite::process(double delta) {
     const double step = 1.0 / c->fps;
     NodeRef<AnimatedSprite> self = this;
     // A little slack, so frames of the fixed clock add up to whole animation steps.
-    while (time_ + 1e-9 >= step && self && playing_) {
+    for (int n = 0; time_ + 1e-9 >= step && self && playing_; ++n) {
+        if (n == MAX_CATCH_UP) {
+            time_ = std::fmod(time_, step);
+            break;
+        }
         time_ -= step;
         if (index_ + 1 < int(c->frames.size())) {
             ++index_;

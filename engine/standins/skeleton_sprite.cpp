@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/easing.hpp"
+#include "engine/frame_steps.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/node_property.hpp"
@@ -252,8 +253,13 @@ void SkeletonSprite::engine_process(double scaled_delta) {
             completed.emplace_back(number, e.name);
             if (!e.loop) e.done = true;
         } else if (e.loop) {
-            while (t >= length - EPSILON) {
-                t -= length;
+            const double step = std::max(length, MIN_STEP);
+            for (int n = 0; t >= step - EPSILON; ++n) {
+                if (n == MAX_CATCH_UP) {
+                    t = std::fmod(t, step);
+                    break;
+                }
+                t -= step;
                 completed.emplace_back(number, e.name);
             }
             e.time = std::max(0.0, t);

@@ -158,3 +158,13 @@ TEST(SkeletonData, SharedFilesAreFoundUnderTheAssets) {
     s->set_skeleton_file("animations/skeletons/nowhere");
     EXPECT_TRUE(log.contains("no skeleton file"));
 }
+
+TEST_F(SkeletonFixture, ATinyLoopFromDataCompletesABoundedNumberOfTimesAFrame) {
+    sprite->set_skeleton(*parse_json_variant(R"({"animations": {"blink": {"length": 1e-7, "tracks": []}}})"));
+    ASSERT_TRUE(sprite->set_animation("blink", true, 0));
+    tree.advance(1.0 / 60);
+    EXPECT_EQ(completed.size(), 16u);  // held at 1 ms steps
+    completed.clear();
+    tree.frame(10.0);  // a frame after a long stall
+    EXPECT_EQ(completed.size(), size_t(MAX_CATCH_UP));
+}

@@ -119,3 +119,16 @@ TEST_F(TimerFixture, HandlerMayFreeItsOwnTimer) {
     EXPECT_FALSE(ref.valid());
     EXPECT_EQ(timeouts, 1);
 }
+
+TEST_F(TimerFixture, TinyWaitsFromDataAreHeldAndOneFrameRunsABoundedNumberOfCycles) {
+    LogCapture cap;
+    timer->set_wait_time(1e-7);
+    EXPECT_DOUBLE_EQ(timer->wait_time(), MIN_STEP);
+    EXPECT_EQ(cap.lines().size(), 1u);
+    timer->start();
+    tree.advance(1.0 / 60);
+    EXPECT_EQ(timeouts, 16);  // 1/60 s of 1 ms cycles
+    tree.frame(10.0);  // a frame after a long stall
+    EXPECT_EQ(timeouts, 16 + MAX_CATCH_UP);
+    EXPECT_FALSE(timer->is_stopped());
+}
