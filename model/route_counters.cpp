@@ -1,5 +1,7 @@
 #include "model/route_counters.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/log.hpp"
@@ -53,7 +55,9 @@ RouteCounters RouteCounters::from_variant(const Variant& v) {
             log_warning("route counters: '" + key.to_string() + "' is not a route key; ignored");
             continue;
         }
-        out.set(*r, int(value.as_int()));
+        const int64_t n = value.as_int();
+        if (n < INT32_MIN || n > INT32_MAX) log_warning("route counters: '" + key.to_string() + "' is out of range; held");
+        out.set(*r, int(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)));
     }
     return out;
 }

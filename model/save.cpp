@@ -13,6 +13,7 @@
 #include "model/progression.hpp"
 #include "model/routes.hpp"
 #include "model/save_record.hpp"
+#include "model/saved_numbers.hpp"
 #include "model/settings.hpp"
 #include "model/transform.hpp"
 #include "model/vender.hpp"
@@ -99,6 +100,7 @@ bool Save::continue_save() {
     SaveFiles::Loaded loaded = files_.game_load(save_name);
     if (loaded.status != SaveFiles::Status::Ok) return false;  // missing, or damaged and kept aside
     Variant record = std::move(loaded.value);
+    hold_saved_numbers(record, save_name);
     check_dependencies(record);
     if (std::string problem = save_record_problem(record); !problem.empty()) {
         files_.set_aside(save_name, problem);

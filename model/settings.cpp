@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/rng.hpp"
 #include "model/save_files.hpp"
+#include "model/saved_numbers.hpp"
 
 namespace rudoz {
 
@@ -78,7 +79,10 @@ Variant PlayerSettings::read_or_write_record() {
     if (!files_) return Variant();
     if (files_->exists(SETTINGS)) {  // a first start is no failure and says nothing
         auto loaded = files_->game_load(SETTINGS);
-        if (loaded.status == SaveFiles::Status::Ok && loaded.value.is_dict()) return loaded.value;
+        if (loaded.status == SaveFiles::Status::Ok && loaded.value.is_dict()) {
+            hold_saved_numbers(loaded.value, SETTINGS);
+            return loaded.value;
+        }
         if (loaded.status == SaveFiles::Status::Ok)
             files_->set_aside(SETTINGS, "the settings record is not a dictionary");
     }

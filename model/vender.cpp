@@ -83,13 +83,14 @@ void Vender::update_list() {
 }
 
 uint64_t Vender::dynamiclist_seed(int64_t game_seed, int64_t day) {
-    if (game_seed < 0) game_seed = -game_seed;
-    if (day < 0) day = -day;
+    // Magnitudes taken in unsigned arithmetic: the most negative number has no
+    // positive twin. Wraps on overflow, which only a corrupted record can
+    // cause; the draw stays deterministic.
+    const uint64_t seed = game_seed < 0 ? 0 - uint64_t(game_seed) : uint64_t(game_seed);
+    const uint64_t d = day < 0 ? 0 - uint64_t(day) : uint64_t(day);
     uint64_t scale = 100000;
-    while (scale <= uint64_t(day)) scale *= 10;
-    // Wraps on overflow, which only a corrupted record can cause; the draw
-    // stays deterministic.
-    return uint64_t(game_seed) * scale + uint64_t(day);
+    while (scale <= d && scale < UINT64_MAX / 10) scale *= 10;
+    return seed * scale + d;
 }
 
 void Vender::create_dynamiclist() {

@@ -19,7 +19,11 @@ int64_t count_coins(const Dictionary& coins) {
     int64_t total = 0;
     for (const auto& [key, count] : coins) {
         const int64_t n = count.as_int();
-        if (key.is_int() && key.as_int() > 0 && n > 0) total += key.as_int() * n;
+        int64_t worth = 0;
+        // A wallet worth more than a number can hold counts as the most it can.
+        if (!key.is_int() || key.as_int() <= 0 || n <= 0) continue;
+        if (__builtin_mul_overflow(key.as_int(), n, &worth) || __builtin_add_overflow(total, worth, &total))
+            return INT64_MAX;
     }
     return total;
 }

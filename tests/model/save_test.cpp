@@ -1,5 +1,8 @@
 #include "model/save.hpp"
 #include "model/save_record.hpp"
+#include "model/saved_numbers.hpp"
+#include "model/vender.hpp"
+#include "model/wallet.hpp"
 #include "model/settings.hpp"
 
 #include <gtest/gtest.h>
@@ -388,4 +391,39 @@ TEST_F(SaveTest, ContinueLocationFallsBackToTheMap) {
     EXPECT_EQ(b.save.continue_location(), "game/map_scene");
     EXPECT_EQ(b.h.globals.game_data["curr_loc"].str(), "game/map_scene");
     EXPECT_TRUE(log.contains("../../../tmp/evil"));
+}
+
+TEST_F(SaveTest, ExtremeNumbersInAHandEditedSaveAreHeldWhereItLoads) {
+    Game a(tmp.path());
+    a.play_a_while();
+    Variant r = a.save.save_record();
+    r["digest_data"]["hunger_val"] = INT64_MAX;
+    r["digest_data"]["hunger_rate"] = INT64_MIN;
+    r["form_counter"]["healthy"] = int64_t(1) << 40;
+    r["main"]["seed"] = INT64_MIN;
+    r["main"]["wallet"][Key(int64_t(50000))] = INT64_MAX;
+    r["main"]["inventory"].arr().push_back(
+        Variant::array({100, "bottledfetus", Dictionary{{"day", INT64_MAX}}}));
+    for (auto& [code, cap] : r["foodcount_perday"].dict()) cap["max_perday"] = INT64_MAX;
+    ASSERT_TRUE(a.save._game_save("wdata", r));
+
+    Game b(tmp.path());
+    LogCapture log;
+    ASSERT_TRUE(b.save.continue_save());
+    EXPECT_EQ(b.h.digest.data.hunger_val, SAVED_NUMBER_LIMIT);
+    EXPECT_EQ(b.h.digest.data.hunger_rate, -SAVED_NUMBER_LIMIT);
+    EXPECT_EQ(b.h.transform.form_counter.get(Route::Healthy), SAVED_NUMBER_LIMIT);
+    EXPECT_EQ(b.h.globals.game_data["seed"].as_int(), -SAVED_NUMBER_LIMIT);
+    EXPECT_TRUE(log.contains("main.seed = -9223372036854775808 is out of range; held at -1000000000"));
+    // The held values go through a day change, the wallet's sum and a save
+    // without overflowing (the sanitizers would stop the test).
+    b.h.progression.update_day(true);
+    EXPECT_GT(b.h.globals.count_wallet(), 0);
+    EXPECT_TRUE(b.save.update_save());
+}
+
+TEST(SavedNumbers, WalletSumAndTheDrawSeedNeverOverflow) {
+    Dictionary coins{{Key(INT64_MAX), Variant(INT64_MAX)}, {Key(int64_t(5)), Variant(3)}};
+    EXPECT_EQ(wallet::count_coins(coins), INT64_MAX);
+    EXPECT_EQ(Vender::dynamiclist_seed(INT64_MIN, INT64_MIN), Vender::dynamiclist_seed(INT64_MIN, INT64_MIN));
 }
