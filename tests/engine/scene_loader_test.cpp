@@ -148,7 +148,7 @@ TEST_F(SceneFiles, FaultsAreOneLogLineWithFileAndNodeAndTheRunningSceneStays) {
         {"bad_inner", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "bad/inner"}]}})",
          "scene 'bad/inner'"},
         {"not_an_object", "[1, 2]", "a scene file holds one JSON object"},
-        {"deep", deep, "nested too deep"},
+        {"deep", deep, "nesting deeper than 64 levels"},
     };
     write("bad/inner", hud_bad_prop);
     ASSERT_TRUE(tree.change_scene("game/machine"));
