@@ -2,6 +2,7 @@
 // Asynchronous HTTP. A request is handed to the client and answered later, on
 // the thread that calls poll() (the game's main loop, at the start of a frame);
 // nothing here ever blocks a frame.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,10 @@ struct HttpRequest {
     double timeout_s = 20.0;
 };
 
+// Replies past this size are cut off and fail: every endpoint the game talks
+// to answers in kilobytes, and an endless or huge body must not grow the game.
+inline constexpr size_t MAX_REPLY_BYTES = size_t(4) << 20;
+
 struct HttpResponse {
     enum class Result { Success, CantConnect, Timeout, CantResolve, Failed };
     Result result = Result::Failed;
@@ -32,7 +37,8 @@ struct HttpResponse {
 
 class HttpClient {
 public:
-    using Callback = std::function<void(const HttpResponse&)>;
+    // The response is handed over, so its body moves on without a copy.
+    using Callback = std::function<void(HttpResponse&&)>;
     virtual ~HttpClient() = default;
     // Queues the request; `done` runs exactly once, inside a later poll().
     virtual uint64_t send(HttpRequest request, Callback done) = 0;

@@ -40,11 +40,12 @@ bool HttpRequestNode::request(const std::string& url, const std::vector<std::str
     r.connect_timeout_s = timeout < 10.0 ? timeout : 10.0;
     busy_ = true;
     NodeRef<HttpRequestNode> self(this);
-    hub->client().send(std::move(r), [self](const HttpResponse& resp) {
+    hub->client().send(std::move(r), [self](HttpResponse&& resp) {
         HttpRequestNode* n = self.get();
         if (!n) return;  // freed while the request ran
         n->busy_ = false;
-        n->request_completed.emit(resp.result, resp.status, resp.body);
+        const std::string body = std::move(resp.body);  // lives past a handler freeing the node
+        n->request_completed.emit(resp.result, resp.status, body);
     });
     return true;
 }

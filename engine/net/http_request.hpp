@@ -41,8 +41,9 @@ public:
                  HttpRequest::Method method = HttpRequest::Method::Get, std::string body = {});
     bool busy() const { return busy_; }
 
-    // (result, HTTP status code, body), once per accepted request.
-    Signal<HttpResponse::Result, int, std::string> request_completed;
+    // (result, HTTP status code, body), once per accepted request. The body is
+    // at most MAX_REPLY_BYTES and handed to the handlers without copies.
+    Signal<HttpResponse::Result, int, const std::string&> request_completed;
 
 private:
     bool busy_ = false;

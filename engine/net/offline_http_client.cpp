@@ -15,11 +15,12 @@ public:
     void poll() override {
         std::deque<Callback> ready;
         ready.swap(queue_);
-        HttpResponse r;
-        r.result = HttpResponse::Result::CantConnect;
-        r.error = "network disabled";
-        for (auto& cb : ready)
-            if (cb) cb(r);
+        for (auto& cb : ready) {
+            HttpResponse r;
+            r.result = HttpResponse::Result::CantConnect;
+            r.error = "network disabled";
+            if (cb) cb(std::move(r));
+        }
     }
     size_t pending() const override { return queue_.size(); }
 

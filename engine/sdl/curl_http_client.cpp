@@ -32,11 +32,17 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string body_out;  // keeps the POST body alive while curl reads it
     std::string body_in;
+    bool too_big = false;
 };
 
+// Answering less than was given makes curl stop the transfer.
 size_t append_body(char* data, size_t size, size_t n, void* user) {
-    auto* out = static_cast<std::string*>(user);
-    out->append(data, size * n);
+    auto* t = static_cast<Transfer*>(user);
+    if (t->body_in.size() + size * n > MAX_REPLY_BYTES) {
+        t->too_big = true;
+        return 0;
+    }
+    t->body_in.append(data, size * n);
     return size * n;
 }
 
@@ -89,7 +95,7 @@ public:
             if (it == callbacks_.end()) continue;
             Callback cb = std::move(it->second);
             callbacks_.erase(it);
-            if (cb) cb(d.response);
+            if (cb) cb(std::move(d.response));
         }
     }
 
@@ -107,7 +113,9 @@ private:
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(job.request.connect_timeout_s * 1000));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(job.request.timeout_s * 1000));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, append_body);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body_in);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        // A declared length past the cap is refused before any of the body comes.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_REPLY_BYTES));
         curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
         for (const auto& h : job.request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
         if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
@@ -126,12 +134,18 @@ private:
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         Done d;
         d.id = t->id;
-        d.response.result = map_result(code);
+        const bool too_big = t->too_big || code == CURLE_FILESIZE_EXCEEDED;
+        d.response.result = too_big ? HttpResponse::Result::Failed : map_result(code);
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         d.response.status = int(status);
-        d.response.body = std::move(t->body_in);
-        if (code != CURLE_OK) d.response.error = curl_easy_strerror(code);
+        if (too_big) {
+            d.response.error = "the reply is larger than " + std::to_string(MAX_REPLY_BYTES >> 20) + " MiB";
+            log_warning("HTTP reply refused: " + d.response.error);
+        } else {
+            d.response.body = std::move(t->body_in);
+            if (code != CURLE_OK) d.response.error = curl_easy_strerror(code);
+        }
         curl_multi_remove_handle(multi_, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(t->headers);

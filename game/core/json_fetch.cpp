@@ -30,7 +30,7 @@ Variant read_fetched_body(const std::string& body) {
 bool get_json(Node& owner, const std::string& url, const std::vector<std::string>& headers, JsonFetchDone done) {
     auto* node = owner.make_child<HttpRequestNode>("JsonFetch");
     node->timeout = 20.0;
-    node->request_completed.connect(node, [node, done](HttpResponse::Result result, int status, std::string body) {
+    node->request_completed.connect(node, [node, done](HttpResponse::Result result, int status, const std::string& body) {
         node->queue_free();
         if (result != HttpResponse::Result::Success || status < 200 || status > 299) {
             log_error(std::string("Request failed: status=") + result_name(result) + " http=" + std::to_string(status));

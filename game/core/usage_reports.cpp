@@ -59,7 +59,7 @@ void UsageReporter::ready() {
     progress_request_ = make_child<HttpRequestNode>("ProgressRequest");
     click_request_ = make_child<HttpRequestNode>("ClickRequest");
     for (HttpRequestNode* n : {progress_request_, click_request_}) {
-        n->request_completed.connect(this, [](HttpResponse::Result result, int status, std::string) {
+        n->request_completed.connect(this, [](HttpResponse::Result result, int status, const std::string&) {
             if (result != HttpResponse::Result::Success || status < 200 || status > 299)
                 log_info("Usage report not delivered (http " + std::to_string(status) + "); dropped");
         });

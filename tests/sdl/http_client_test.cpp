@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -105,4 +108,48 @@ TEST(HttpClient, OnlyWebSchemesAreFetched) {
     ASSERT_EQ(answers, 1);
     EXPECT_NE(got.result, HttpResponse::Result::Success);
     EXPECT_TRUE(got.body.empty());
+}
+
+// Hostile servers: an endless body, a 2 GiB declared length and a 250 MB JSON
+// reply. Each is cut off at the reply cap and answered once as a failure; the
+// longest poll and the peak memory are recorded for the record.
+TEST(HttpClient, HugeOrEndlessRepliesAreCutOffAtTheCap) {
+    struct Case {
+        const char* name;
+        LocalHttpServer::Reply reply;
+    };
+    const Case cases[] = {
+        {"endless", {200, "", false, 0, UINT64_MAX, 0}},
+        {"two_gib_length", {200, "", false, 0, uint64_t(2) << 30, uint64_t(2) << 30}},
+        {"json_250mb", {200, "", false, 0, 250'000'000, 250'000'001}},
+    };
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    RecordProperty("peak_rss_kib_before", std::to_string(before.ru_maxrss));
+    for (const Case& c : cases) {
+        LocalHttpServer server;
+        server.set_reply("/big", c.reply);
+        auto client = make_curl_http_client();
+        int answers = 0;
+        HttpResponse got;
+        client->send({HttpRequest::Method::Get, server.url("/big"), {}, "", 2, 60},
+                     [&](const HttpResponse& r) { got = r, ++answers; });
+        double longest_poll_ms = 0;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (answers < 1 && std::chrono::steady_clock::now() < end) {
+            auto t0 = std::chrono::steady_clock::now();
+            client->poll();
+            longest_poll_ms = std::max(
+                longest_poll_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(answers, 1) << c.name;
+        EXPECT_EQ(got.result, HttpResponse::Result::Failed) << c.name;
+        EXPECT_NE(got.error.find("larger than 4 MiB"), std::string::npos) << c.name << ": " << got.error;
+        EXPECT_TRUE(got.body.empty()) << c.name;
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        RecordProperty(std::string(c.name) + "_longest_poll_ms", std::to_string(longest_poll_ms));
+        RecordProperty(std::string(c.name) + "_peak_rss_kib", std::to_string(use.ru_maxrss));
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,6 +25,10 @@ public:
         std::string body;
         bool hang = false;  // read the request, never answer
         int delay_ms = 0;
+        // A hostile reply: `stream_bytes` of filler after the headers, sent until the
+        // client hangs up; with `claimed_length` as its Content-Length, or none.
+        uint64_t stream_bytes = 0;
+        uint64_t claimed_length = 0;
     };
     struct Received {
         std::string method, path, body;
@@ -132,10 +137,31 @@ private:
             return;
         }
         if (reply.delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delay_ms));
+        if (reply.stream_bytes) {
+            stream(c, reply);
+            return;
+        }
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: application/json\r\n"
                           "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
                           reply.body;
         ::send(c, out.data(), out.size(), MSG_NOSIGNAL);
+        ::close(c);
+    }
+
+    void stream(int c, const Reply& reply) {
+        std::string head = "HTTP/1.1 200 X\r\nContent-Type: application/json\r\n";
+        if (reply.claimed_length) head += "Content-Length: " + std::to_string(reply.claimed_length) + "\r\n";
+        head += "Connection: close\r\n\r\n[";
+        ::send(c, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string filler(64 * 1024, ' ');
+        uint64_t sent = 0;
+        while (sent < reply.stream_bytes && !stop_) {
+            pollfd p{c, POLLOUT, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const ssize_t n = ::send(c, filler.data(), filler.size(), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += uint64_t(n);
+        }
         ::close(c);
     }
 
