@@ -107,7 +107,7 @@ bool Save::continue_save() {
         return false;
     }
     // Foods the catalogue does not know never reach a scene.
-    drop_unknown_items(record["main"], is_catalogue_code);
+    screen_items(record["main"], is_catalogue_code);
     drop_unknown_digestion(record["queue_data"], is_catalogue_code);
 
     Digest& digest = model_.digest();

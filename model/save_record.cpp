@@ -9,13 +9,11 @@
 namespace rudoz {
 
 std::string timestamp_text(std::time_t t) {
-    static const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    static const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     std::tm tm{};
     gmtime_r(&t, &tm);
-    return std::string(MONTHS[tm.tm_mon]) + "-" + std::to_string(tm.tm_mday) + "-" +
-           std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_hour) + "-" +
-           std::to_string(tm.tm_min) + "-" + std::to_string(tm.tm_sec);
+    return std::string(MONTHS[tm.tm_mon]) + "-" + std::to_string(tm.tm_mday) + "-" + std::to_string(tm.tm_year + 1900) +
+           "-" + std::to_string(tm.tm_hour) + "-" + std::to_string(tm.tm_min) + "-" + std::to_string(tm.tm_sec);
 }
 
 Variant& migrate_save_record(Variant& record, const std::vector<std::string>& route_keys,
@@ -41,13 +39,16 @@ std::string a_type(const Variant& v) {
 
 std::string save_record_problem(const Variant& record) {
     if (!record.is_dict()) return "the save record is " + a_type(record) + ", not a dictionary";
-    struct Section { const char* key; Variant::Type type; };
+    struct Section {
+        const char* key;
+        Variant::Type type;
+    };
     static const Section SECTIONS[] = {
-        {"digest_data", Variant::Type::Dictionary}, {"queue_data", Variant::Type::Dictionary},
+        {"digest_data", Variant::Type::Dictionary},  {"queue_data", Variant::Type::Dictionary},
         {"form_counter", Variant::Type::Dictionary}, {"current_form", Variant::Type::String},
-        {"npc_counter", Variant::Type::Dictionary}, {"npc_curr_form", Variant::Type::Dictionary},
+        {"npc_counter", Variant::Type::Dictionary},  {"npc_curr_form", Variant::Type::Dictionary},
         {"dynamic_list", Variant::Type::Dictionary}, {"foodcount_perday", Variant::Type::Dictionary},
-        {"progress", Variant::Type::Dictionary}, {"main", Variant::Type::Dictionary}};
+        {"progress", Variant::Type::Dictionary},     {"main", Variant::Type::Dictionary}};
     for (const auto& s : SECTIONS) {
         const Variant* v = record.dict().find(s.key);
         if (!v) return std::string("the section \"") + s.key + "\" is missing";
@@ -56,17 +57,15 @@ std::string save_record_problem(const Variant& record) {
     // Continue hands these two tables of the game record to the NPC rules.
     for (const char* key : {"npc_hunger", "npc_thirst"}) {
         const Variant& v = record["main"][key];
-        if (!v.is_dict()) return std::string("the game record's \"") + key + "\" is " +
-                                 (v.is_null() ? "missing" : a_type(v));
+        if (!v.is_dict())
+            return std::string("the game record's \"") + key + "\" is " + (v.is_null() ? "missing" : a_type(v));
     }
     return {};
 }
 
 namespace {
 
-bool is_known_item_record(const Variant& rec, const ItemCodeTest& is_item_code) {
-    return rec.is_array() && rec.size() >= 2 && rec.at(1).is_string() && is_item_code(rec.at(1).str());
-}
+bool is_item_record(const Variant& rec) { return rec.is_array() && rec.size() >= 2 && rec.at(1).is_string(); }
 
 std::string short_text(const Variant& v) {
     std::string s = v.to_string();
@@ -75,33 +74,36 @@ std::string short_text(const Variant& v) {
 
 }  // namespace
 
-size_t drop_unknown_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where) {
+size_t screen_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where) {
     if (!list.is_array()) return 0;
     Array& items = list.arr();
     size_t before = items.size();
     Array kept;
     kept.reserve(items.size());
     for (auto& rec : items) {
-        if (is_known_item_record(rec, is_item_code)) {
-            kept.push_back(std::move(rec));
-        } else {
-            log_warning("dropped an item that the game does not know from " + std::string(where) + ": " +
-                        short_text(rec));
+        if (!is_item_record(rec)) {
+            log_warning("dropped something that is no item record from " + std::string(where) + ": " + short_text(rec));
+            continue;
         }
+        // Another version's food stays where it is; no screen shows it and no
+        // path is made from its code.
+        if (!is_item_code(rec.at(1).str()))
+            log_warning("kept an item that the game does not know in " + std::string(where) + ": " + short_text(rec));
+        kept.push_back(std::move(rec));
     }
     items = std::move(kept);
     return before - items.size();
 }
 
-size_t drop_unknown_items(Variant& game_record, const ItemCodeTest& is_item_code) {
+size_t screen_items(Variant& game_record, const ItemCodeTest& is_item_code) {
     if (!game_record.is_dict()) return 0;
     size_t dropped = 0;
     for (const char* key : {"inventory", "vending_queue", "coffeemachine_queue"}) {
-        if (Variant* list = game_record.dict().find(key)) dropped += drop_unknown_item_records(*list, is_item_code, key);
+        if (Variant* list = game_record.dict().find(key)) dropped += screen_item_records(*list, is_item_code, key);
     }
     if (Variant* boxes = game_record.dict().find("box_storage"); boxes && boxes->is_dict()) {
         for (auto& [place, list] : boxes->dict())
-            dropped += drop_unknown_item_records(list, is_item_code, "the begging box of " + place.to_string());
+            dropped += screen_item_records(list, is_item_code, "the begging box of " + place.to_string());
     }
     return dropped;
 }

@@ -16,8 +16,8 @@ namespace rudoz {
 
 // The eleven keys of the save record, in the order they are written.
 inline constexpr std::array<const char*, 11> SAVE_RECORD_KEYS = {
-    "digest_data", "queue_data", "form_counter", "current_form", "npc_counter", "npc_curr_form",
-    "dynamic_list", "foodcount_perday", "progress", "main", "time"};
+    "digest_data",  "queue_data",       "form_counter", "current_form", "npc_counter", "npc_curr_form",
+    "dynamic_list", "foodcount_perday", "progress",     "main",         "time"};
 
 // "MAR-5-2026-14-7-9": UTC month, day, year, hour, minute, second; no leading zeros.
 std::string timestamp_text(std::time_t t);
@@ -35,14 +35,15 @@ std::string save_record_problem(const Variant& record);
 
 using ItemCodeTest = std::function<bool(std::string_view)>;
 
-// Drops, with one log line each, every item record whose code is not one of the
-// catalogue's (and every malformed one) from the lists of the game record that
-// hold item records: "inventory", "vending_queue", "coffeemachine_queue" and
-// every list of "box_storage". Answers how many were dropped.
-size_t drop_unknown_items(Variant& game_record, const ItemCodeTest& is_item_code);
+// Screens the lists of the game record that hold item records ("inventory",
+// "vending_queue", "coffeemachine_queue" and every list of "box_storage"):
+// what is no item record at all is dropped, a record whose code is not one of
+// the catalogue's (an older or newer version's food) is kept untouched; each
+// gets one log line. Answers how many were dropped.
+size_t screen_items(Variant& game_record, const ItemCodeTest& is_item_code);
 // The same for one list of item records (the apartment's storage); `where`
 // names the list in the log line.
-size_t drop_unknown_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where);
+size_t screen_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where);
 // The same for the digestion queue (entry id -> entry), by each entry's
 // "itemcode"; an entry whose id is not a plain word is dropped too.
 size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code);

@@ -98,7 +98,7 @@ void PlayerSettings::take_secret_game(Variant& record) {
         record["secret_game"] = Dictionary{};
     }
     if (is_item_code_ && record["secret_game"].has("storage"))
-        drop_unknown_item_records(record["secret_game"]["storage"], is_item_code_, "the apartment's storage");
+        screen_item_records(record["secret_game"]["storage"], is_item_code_, "the apartment's storage");
     secret_game = record["secret_game"];
 }
 

@@ -57,7 +57,7 @@ TEST(SaveRecord, ProblemNamesTheFirstUnfitSection) {
     EXPECT_EQ(save_record_problem(no_time), "");
 }
 
-TEST(SaveRecord, UnknownItemsAreDroppedWithALogLine) {
+TEST(SaveRecord, UnknownItemsAreKeptAndMalformedOnesDroppedWithALogLine) {
     auto known = [](std::string_view code) { return code == "barbecue" || code == "apple"; };
     Variant main = Dictionary{
         {"inventory", Variant::array({Variant::array({100, "barbecue", Dictionary{}}),
@@ -69,12 +69,13 @@ TEST(SaveRecord, UnknownItemsAreDroppedWithALogLine) {
                                                             Variant::array({1, 42, Dictionary{}})})},
                                    {"mall", Array{}}}}};
     LogCapture log;
-    EXPECT_EQ(drop_unknown_items(main, known), 5u);
+    EXPECT_EQ(screen_items(main, known), 3u);
     EXPECT_EQ(log.lines().size(), 5u);
     EXPECT_TRUE(log.contains("etc/passwd"));
     EXPECT_EQ(main["inventory"], Variant::array({Variant::array({100, "barbecue", Dictionary{}}),
+                                                 Variant::array({100, "../../etc/passwd", Dictionary{}}),
                                                  Variant::array({5, "apple", Dictionary{}})}));
-    EXPECT_EQ(main["vending_queue"].size(), 0u);
+    EXPECT_EQ(main["vending_queue"].size(), 1u);
     EXPECT_EQ(main["box_storage"]["busy"].size(), 1u);
 
     Variant queue = Dictionary{{"42s1s2", Dictionary{{"itemcode", "apple"}}}, {"43s1s2", Dictionary{{"itemcode", "grenade"}}},

@@ -300,7 +300,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
     EXPECT_TRUE(log.contains("cannot write " + (tmp.path() / "wdata.dat").string()));
 }
 
-TEST_F(SaveTest, UnknownItemsInALoadedSaveAreDropped) {
+TEST_F(SaveTest, UnknownItemsInALoadedSaveAreKeptUnknownDigestionDropped) {
     Game a(tmp.path());
     a.play_a_while();
     Variant r = a.save.save_record();
@@ -311,10 +311,12 @@ TEST_F(SaveTest, UnknownItemsInALoadedSaveAreDropped) {
     Game b(tmp.path());
     LogCapture log;
     ASSERT_TRUE(b.save.continue_save());
-    EXPECT_EQ(b.h.globals.game_data["inventory"], a.h.globals.game_data["inventory"]);
-    EXPECT_EQ(b.h.globals.game_data["vending_queue"].size(), 0u);
+    // Another version's foods stay in their lists; a digestion without a food is dropped.
+    EXPECT_EQ(b.h.globals.game_data["inventory"], r["main"]["inventory"]);
+    EXPECT_EQ(b.h.globals.game_data["vending_queue"].size(), 1u);
     EXPECT_EQ(b.h.digest.queue_data().size(), 4u);
-    EXPECT_EQ(log.count("dropped"), 3u);
+    EXPECT_EQ(log.count("kept an item"), 2u);
+    EXPECT_EQ(log.count("dropped"), 1u);
 }
 
 TEST_F(SaveTest, CheckpointAndSaveNeverDisturbEachOther) {

@@ -146,7 +146,7 @@ TEST(Settings, DamagedFileIsKeptAsideAndDefaultsTakeOver) {
     EXPECT_EQ(aside, 1u);
 }
 
-TEST(Settings, SecretGameReloadsAndDropsUnknownItems) {
+TEST(Settings, SecretGameReloadsAndKeepsUnknownItems) {
     Fixture f;
     f.settings.load_settings_data();
     Variant rec = f.settings.get_settings_data();
@@ -156,7 +156,9 @@ TEST(Settings, SecretGameReloadsAndDropsUnknownItems) {
     f.store(rec);
     LogCapture log;
     f.settings.load_secret_game();
-    EXPECT_EQ(f.settings.secret_game["storage"], Variant::array({Variant::array({100, "apple", Dictionary{}})}));
+    // Another version's food stays in the shared storage, reported once.
+    EXPECT_EQ(f.settings.secret_game["storage"], Variant::array({Variant::array({100, "apple", Dictionary{}}),
+                                                                 Variant::array({100, "rocket", Dictionary{}})}));
     EXPECT_TRUE(log.contains("rocket"));
     EXPECT_EQ(f.settings.text_speed, 0.05);  // the other members are left alone
 }
