@@ -1,12 +1,15 @@
 #include "game/widgets/widget_types.hpp"
 
 #include "engine/type_info.hpp"
+#include "game/widgets/carousel_inventory.hpp"
 #include "game/widgets/coin.hpp"
 #include "game/widgets/coin_slot.hpp"
 #include "game/widgets/coin_trade.hpp"
 #include "game/widgets/consumption_system.hpp"
 #include "game/widgets/dev/coins_demo.hpp"
 #include "game/widgets/digestion_list.hpp"
+#include "game/widgets/first_inventory.hpp"
+#include "game/widgets/food_storage.hpp"
 #include "game/widgets/food_viewer.hpp"
 #include "game/widgets/item_cell.hpp"
 #include "game/widgets/item_gallery.hpp"
@@ -30,6 +33,9 @@ void register_widget_types() {
         node_types().add<DigestionList>();
         node_types().add<HungerDetail>();
         node_types().add<ConsumptionSystem>();
+        node_types().add<FoodStorage>();
+        node_types().add<InventoryV2>();
+        node_types().add<FirstInventory>();
         node_types().add<ShowWallet>();
         node_types().add<MoneyBank>();
         node_types().add<CoinsDemo>();
