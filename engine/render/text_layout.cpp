@@ -21,7 +21,25 @@ struct Line {
     bool center = false;
 };
 
-bool breaks_after(const Glyph& g) { return g.cp == U' ' || is_wide_char(g.cp); }
+// Marks that close a phrase never open a line, and marks that open one never end
+// a line (the rule of Chinese and Japanese typesetting); a wide character is
+// otherwise a break opportunity on either side, Latin text only at a space.
+bool closes(char32_t cp) {
+    static constexpr std::u32string_view marks = U"，。、；：？！）」』》〉】〕”’…—～·％,.;:?!)]}%";
+    return marks.find(cp) != std::u32string_view::npos;
+}
+bool opens(char32_t cp) {
+    static constexpr std::u32string_view marks = U"（「『《〈【〔“‘([{";
+    return marks.find(cp) != std::u32string_view::npos;
+}
+
+bool breaks_after(const std::vector<Glyph>& para, size_t i) {
+    const char32_t cp = para[i].cp;
+    const char32_t next = i + 1 < para.size() ? para[i + 1].cp : U' ';
+    if (cp == U' ') return true;
+    if (closes(next) || opens(cp)) return false;
+    return is_wide_char(cp) || is_wide_char(next);
+}
 
 // Greedy wrap of one paragraph; spaces at a break are dropped (they keep their
 // visible index, so reveal stays in step with the source).
@@ -39,7 +57,7 @@ void wrap_paragraph(std::vector<Glyph>& para, bool center, float wrap, std::vect
         for (; i < para.size(); ++i) {
             if (wrap > 0 && w + para[i].advance > wrap && i > start && para[i].cp != U' ') break;
             w += para[i].advance;
-            if (breaks_after(para[i])) last_break = i;
+            if (breaks_after(para, i)) last_break = i;
         }
         if (i >= para.size()) {
             line.glyphs.assign(para.begin() + long(start), para.end());

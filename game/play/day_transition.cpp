@@ -102,10 +102,11 @@ std::string DayTransition::notice_text(const std::string& info, const std::strin
     if (type == "area")
         return Translate::translate_text(lang, "New Area Unlocked :") + "\n[color=green]" +
                Translate::translate_text(lang, info) + "[/color]";
-    std::string upper = info;
+    // The route key is looked up as written ("vampire") and only then raised; a
+    // Chinese name has no case and bytes past ASCII pass through unchanged.
+    std::string upper = Translate::translate_text(lang, info);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return Translate::translate_text(lang, "New Route Unlocked :") + "\n[color=green]" +
-           Translate::translate_text(lang, upper) + " ROUTE[/color]";
+    return Translate::translate_text(lang, "New Route Unlocked :") + "\n[color=green]" + upper + " ROUTE[/color]";
 }
 
 void DayTransition::_on_notif_popup(const std::string& info, const std::string& type) {

@@ -45,6 +45,10 @@ TEST(TextLayout, WrapsAtSpacesBetweenCjkCharactersAndForcesLongWords) {
         {"abcdefghij", 50, {"abcde", "fghij"}},
         {"她把硬币数了两遍", 60, {"她把硬", "币数了", "两遍"}},
         {"coins 硬币", 80, {"coins 硬", "币"}},
+        // Closing marks stay with the word before them, opening marks with the one after.
+        {"帮你一把。先给", 80, {"帮你一", "把。先给"}},
+        {"他说“走吧”", 60, {"他说", "“走吧”"}},
+        {"我是Sophia。我", 100, {"我是", "Sophia。我"}},
         {"a\n\nb", 0, {"a", "b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines_of(lay(c.text, c.wrap)), c.lines) << c.text << " @" << c.wrap;

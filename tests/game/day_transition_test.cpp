@@ -60,6 +60,10 @@ TEST_F(OverlayTest, NoticesNameTheAreaOrTheRouteAndStackTwoSecondsApart) {
     EXPECT_EQ(DayTransition::notice_text("Mall", "area", "eng"), "New Area Unlocked :\n[color=green]Mall[/color]");
     EXPECT_EQ(DayTransition::notice_text("anomaly", "form", "eng"),
               "New Route Unlocked :\n[color=green]ANOMALY ROUTE[/color]");
+    // In Chinese the head and the route name are looked up, the word " ROUTE" stays.
+    EXPECT_EQ(DayTransition::notice_text("vampire", "form", "chi"),
+              "新路线已解锁：\n[color=green]吸血鬼 ROUTE[/color]");
+    EXPECT_EQ(DayTransition::notice_text("Mall", "area", "chi"), "新区域已解锁：\n[color=green]商场[/color]");
     Node* pos = overlay->get_node("notifpos");
     run.model.progression()._notif_popup("oldwoman");
     run.tree.step_frames(1);

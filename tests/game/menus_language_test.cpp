@@ -28,7 +28,7 @@ namespace {
 // its entry here fails the check below.
 const std::map<std::string, std::string>& chinese() {
     static const std::map<std::string, std::string> t = {
-        {"Audio", "音频"},
+        {"AUDIO      ", "音频      "},
         {"Back", "返回"},
         {"Close", "关闭"},
         {"Confirm", "确认"},
@@ -43,7 +43,7 @@ const std::map<std::string, std::string>& chinese() {
         {"Itch", "Itch 商店"},
         {"Main Menu", "主菜单"},
         {"Master Volume", "总音量"},
-        {"Music", "音乐"},
+        {"Background Music", "背景音乐"},
         {"Mute", "静音"},
         {"New Game", "新游戏"},
         {"Paused", "暂停"},
@@ -56,10 +56,10 @@ const std::map<std::string, std::string>& chinese() {
         {"Sound Effects", "音效"},
         {"Steam", "Steam 商店"},
         {"Text Speed", "文字速度"},
-        {"Video", "画面"},
+        {"VIDEO      ", "画面      "},
         {"Website", "官网"},
         {"Window Mode", "窗口模式"},
-        {"Window Size", "窗口大小"},
+        {"Resolution", "分辨率"},
         {"Windowed", "窗口"},
         {"Borderless", "无边框"},
         {"Fullscreen", "全屏"},
