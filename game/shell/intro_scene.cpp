@@ -115,14 +115,9 @@ void IntroScene::_on_video_stream_player_finished() {
     add_child_node(std::move(logo));
 }
 
-std::string IntroScene::menu_target() const {
-    if (tree() && !tree()->scenes().exists(MENU_SCENE)) return MENU_PENDING_SCENE;
-    return MENU_SCENE;
-}
-
 void IntroScene::load_game(const std::string&) {
     Model* model = Model::of(*this);
-    if (model) model->globals().change_scene(menu_target());
+    if (model) model->globals().change_scene(MENU_SCENE);
 }
 
 void IntroScene::_action_done(const Variant& code, bool answer) {

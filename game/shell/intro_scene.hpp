@@ -26,7 +26,6 @@ public:
     // Where the boot ends. Until the main menu's scene file exists, a plain
     // scene saying so stands in for it.
     static constexpr const char* MENU_SCENE = world::path_menu;
-    static constexpr const char* MENU_PENDING_SCENE = "game/shell/menu_pending";
     // The store app id and download page of this build (settings of the build).
     static constexpr const char* STORE_APP_ID = "0";
     static constexpr const char* DOWNLOAD_PAGE = "https://rudoz.example/download";
@@ -55,9 +54,6 @@ public:
     void _on_video_stream_player_finished();
     void load_game(const std::string& animation_name = "");
     void _action_done(const Variant& code, bool answer);
-
-    // The scene the boot goes to: the main menu, or its stand-in while it is missing.
-    std::string menu_target() const;
 
 protected:
     void enter_tree() override;

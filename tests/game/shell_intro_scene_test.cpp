@@ -127,8 +127,7 @@ TEST_F(BootFixture, PlaysTheVideoThenTheLogoThenGoesToTheMenu) {
     EXPECT_TRUE(intro->get_node("brellovik_intro/Anim"));
     EXPECT_EQ(scene_name(), "intro_scene");
     tree.advance(4.5);
-    // Until the main menu's scene file exists its stand-in says so.
-    EXPECT_EQ(scene_name(), tree.scenes().exists(IntroScene::MENU_SCENE) ? "main_menu" : "menu_pending");
+    EXPECT_EQ(scene_name(), "main_menu");
 }
 
 TEST_F(BootFixture, SkipGoesToTheMenuAtOnce) {
@@ -138,7 +137,7 @@ TEST_F(BootFixture, SkipGoesToTheMenuAtOnce) {
     skip();  // a second request only replaces the queued target, the same menu
     tree.advance(2.0);
     EXPECT_FALSE(intro.valid());
-    EXPECT_EQ(scene_name(), tree.scenes().exists(IntroScene::MENU_SCENE) ? "main_menu" : "menu_pending");
+    EXPECT_EQ(scene_name(), "main_menu");
 }
 
 TEST_F(BootFixture, WebBuildsAskWhetherToDownloadTheOtherVersions) {
