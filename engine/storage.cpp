@@ -127,17 +127,19 @@ Storage::ReadResult Storage::read(std::string_view name) const {
         return r;
     }
     fs::path path = path_of(name);
-    auto failed = [&](const std::string& what) {
-        r.status = ReadStatus::Failed;
+    auto failed = [&](const std::string& what, ReadStatus status = ReadStatus::Failed) {
+        r.status = status;
         r.bytes.clear();
         r.error = what;
         return r;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or device named like the file cannot hang
+    // the game; anything but a regular file is refused below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT) return r;
-        return failed("cannot be opened: " + err_text(err));
+        return failed("cannot be opened: " + err_text(err), ReadStatus::Unreadable);
     }
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -156,7 +158,7 @@ Storage::ReadResult Storage::read(std::string_view name) const {
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            return failed("cannot be read: " + err_text(err));
+            return failed("cannot be read: " + err_text(err), ReadStatus::Unreadable);
         }
         if (n == 0) break;
         if (r.bytes.size() + size_t(n) > MAX_FILE_SIZE) {  // grew while being read
@@ -195,11 +197,18 @@ bool Storage::write_atomic(std::string_view name, std::string_view bytes) const 
     fs::create_directories(dir_, ec);
     if (ec) return fail("the folder cannot be created", ec.value());
 
-    std::string temp_name = ".";
-    temp_name.append(name).append(".tmp-").append(std::to_string(::getpid())).append("-");
-    temp_name.append(std::to_string(g_temp_counter++));
-    fs::path temp = dir_ / temp_name;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name left by an earlier process with the same id (a killed game in a
+    // container) is skipped for the next one.
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        std::string temp_name = ".";
+        temp_name.append(name).append(".tmp-").append(std::to_string(::getpid())).append("-");
+        temp_name.append(std::to_string(g_temp_counter++));
+        temp = dir_ / temp_name;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) return fail("no temporary file", errno);
     auto abandon = [&](const std::string& what, int err) {
         if (fd >= 0) ::close(fd);
@@ -243,6 +252,22 @@ std::optional<std::string> Storage::move_aside_damaged(std::string_view name) co
     }
     log_error("cannot move the damaged file " + from.string() + " aside: too many damaged copies");
     return std::nullopt;
+}
+
+size_t Storage::remove_stale_temporaries(std::chrono::seconds older_than) const {
+    size_t removed = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ec2;
+        const std::string name = it->path().filename().string();
+        if (!is_temp_name(name) || !it->is_regular_file(ec2)) continue;
+        const auto written = it->last_write_time(ec2);
+        if (ec2 || now - written < older_than) continue;  // perhaps another game's write under way
+        if (fs::remove(it->path(), ec2)) ++removed;
+    }
+    if (removed) log_info("removed " + std::to_string(removed) + " unfinished temporary files from " + dir_.string());
+    return removed;
 }
 
 void Storage::set_write_hook(WriteHook hook) { g_write_hook = std::move(hook); }

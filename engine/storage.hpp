@@ -4,6 +4,7 @@
 // written file in place of a good one), reads tell a missing file apart from
 // one that is there but cannot be read, and a damaged file can be moved aside
 // under a name that says so instead of being overwritten or deleted.
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -34,15 +35,18 @@ public:
 
     bool exists(std::string_view name) const;
 
-    enum class ReadStatus { Ok, Missing, Failed };
+    // Unreadable: the file may be fine but the game may not open or read it
+    // (permissions, a data folder path that is no folder, an I/O error).
+    // Failed: what is there is no file of the game's (not a regular file, larger
+    // than MAX_FILE_SIZE) or the name is refused.
+    enum class ReadStatus { Ok, Missing, Unreadable, Failed };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string bytes;
-        std::string error;  // for Failed: what went wrong ("cannot be opened: ...")
+        std::string error;  // what went wrong ("cannot be opened: ...")
     };
-    // Reads a whole file. A file that exists but cannot be read (or is larger
-    // than MAX_FILE_SIZE) is Failed. Nothing is logged: the caller knows what
-    // the file was for and says so in one line.
+    // Reads a whole file without ever blocking on it. Nothing is logged: the
+    // caller knows what the file was for and says so in one line.
     ReadResult read(std::string_view name) const;
     static constexpr uint64_t MAX_FILE_SIZE = 64ull << 20;
 
@@ -55,6 +59,10 @@ public:
     // folder is synced. On any failure the old file stays as it was, the failure
     // is logged with the full path, and the answer is false.
     bool write_atomic(std::string_view name, std::string_view bytes) const;
+
+    // Removes the temporary files of writes that never finished (the game was
+    // killed mid-write) and are older than `older_than`; answers how many.
+    size_t remove_stale_temporaries(std::chrono::seconds older_than = std::chrono::seconds(60)) const;
 
     // Moves a damaged file aside to "<name>.damaged-<UTC stamp>" (with "-2",
     // "-3", ... when that name is taken; an existing file is never replaced).

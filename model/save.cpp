@@ -35,6 +35,7 @@ Save& Save::install(SceneTree& tree, Storage storage) {
     }
     Model* model = Model::of(tree);
     if (!model) model = &Model::install(tree);
+    storage.remove_stale_temporaries();
     Save* save = tree.add_autoload("Save", std::make_unique<Save>(*model, std::move(storage)));
     model->hooks.update_save = [save] { save->update_save(); };
     model->hooks.checkpoint_save = [save] { save->checkpoint_save(); };

@@ -34,6 +34,11 @@ SaveFiles::Loaded SaveFiles::game_load(std::string_view title) const {
         log_info(path_of(title).string() + " failed to load");
         return out;
     }
+    if (file.status == Storage::ReadStatus::Unreadable) {
+        log_error(path_of(title).string() + " " + file.error + "; it is left where it is and the game goes on without it");
+        out.status = Status::Unreadable;
+        return out;
+    }
     out.status = Status::Damaged;
     if (file.status == Storage::ReadStatus::Failed) {
         // Moved aside too: left in place, the next save would replace it.

@@ -27,7 +27,9 @@ public:
     // new one is whole. False (logged, old file kept) when it could not be done.
     bool game_save(std::string_view title, const Variant& value) const;
 
-    enum class Status { Ok, Missing, Damaged };
+    // Unreadable: there, but the game may not read it (permissions, say); it is
+    // reported and left where it is, never moved or replaced on its own.
+    enum class Status { Ok, Missing, Damaged, Unreadable };
     struct Loaded {
         Status status = Status::Missing;
         Variant value;          // null unless Ok

@@ -71,7 +71,7 @@ Variant PlayerSettings::get_settings_data() const {
 }
 
 bool PlayerSettings::update_settings_data() const {
-    if (!files_) return false;
+    if (!files_ || file_unreadable_) return false;
     return files_->game_save(SETTINGS, get_settings_data());
 }
 
@@ -85,6 +85,11 @@ Variant PlayerSettings::read_or_write_record() {
         }
         if (loaded.status == SaveFiles::Status::Ok)
             files_->set_aside(SETTINGS, "the settings record is not a dictionary");
+        // A file the game may not read is the player's to mend: never written over.
+        if (loaded.status == SaveFiles::Status::Unreadable) {
+            file_unreadable_ = true;
+            return Variant();
+        }
     }
     if (!update_settings_data()) return Variant();
     auto loaded = files_->game_load(SETTINGS);

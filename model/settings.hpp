@@ -74,6 +74,7 @@ private:
     Variant read_or_write_record();
     void take_secret_game(Variant& record);
     const SaveFiles* files_ = nullptr;
+    bool file_unreadable_ = false;  // the settings file is there but may not be read: left alone
     SettingsSink* sink_ = nullptr;
     ItemCodeTest is_item_code_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 
@@ -148,4 +149,38 @@ TEST(Storage, DamagedFileIsMovedAsideNeverOverwritten) {
     LogCapture log;
     EXPECT_FALSE(s.move_aside_damaged("missing.dat"));
     EXPECT_EQ(log.count("missing.dat"), 1u);
+}
+
+TEST(Storage, TemporariesOfKilledWritesAreClearedAndNeverBlockAWrite) {
+    TempDir tmp;
+    Storage s(tmp.path());
+    // The number of the temporary file this write uses.
+    const std::string prefix = ".wdata.dat.tmp-" + std::to_string(::getpid()) + "-";
+    unsigned used = 0;
+    {
+        HookGuard hook([&](Storage::WriteStep) {
+            for (const auto& e : fs::directory_iterator(tmp.path()))
+                if (e.path().filename().string().rfind(prefix, 0) == 0)
+                    used = unsigned(std::stoul(e.path().filename().string().substr(prefix.size())));
+            return true;
+        });
+        ASSERT_TRUE(s.write_atomic("wdata.dat", "one"));
+    }
+    // What an earlier game with the same process id left when it was killed:
+    // the next temporary names are taken.
+    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (unsigned i = used + 1; i <= used + 5; ++i) {
+        const fs::path left = tmp.path() / (prefix + std::to_string(i));
+        std::ofstream(left) << "half";
+        fs::last_write_time(left, old_time);
+    }
+    const fs::path fresh = tmp.path() / ".settings.dat.tmp-1-0";
+    std::ofstream(fresh) << "another game writing now";
+    EXPECT_TRUE(s.write_atomic("wdata.dat", "two"));  // skips the taken names
+    EXPECT_EQ(slurp(tmp.path() / "wdata.dat"), "two");
+    LogCapture log;
+    EXPECT_EQ(s.remove_stale_temporaries(), 5u);
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_EQ(s.list(), std::vector<std::string>{"wdata.dat"});
+    EXPECT_EQ(log.count("removed 5 unfinished temporary files"), 1u);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "engine/log.hpp"
 #include "engine/value_file.hpp"
@@ -71,15 +74,39 @@ TEST(SaveFiles, DamagedFileIsReportedOnceAndKeptAside) {
     }
 }
 
-TEST(SaveFiles, UnreadableFileIsKeptAsideToo) {
-    Files f;
-    fs::create_directories(f.tmp.path() / "wdata.dat");  // there, but no file
+TEST(SaveFiles, WhatIsNoFileOfTheGameIsKeptAsideWithoutBlocking) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        Files f;
+        c.make(f.tmp.path() / "wdata.dat");
+        LogCapture log;
+        auto loaded = f.files.game_load("wdata");  // a FIFO would block an ordinary open
+        EXPECT_EQ(loaded.status, SaveFiles::Status::Damaged) << c.what;
+        EXPECT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_FALSE(loaded.kept_as.empty()) << c.what;
+        EXPECT_FALSE(fs::exists(f.tmp.path() / "wdata.dat")) << c.what;
+    }
+}
+
+TEST(SaveFiles, AFileTheGameMayNotOpenIsReportedAndLeftWhereItIs) {
+    TempDir tmp;
+    std::ofstream(tmp.path() / "rudoz") << "a file where the data folder should be";
+    SaveFiles files{Storage(tmp.path() / "rudoz")};
     LogCapture log;
-    auto loaded = f.files.game_load("wdata");
-    EXPECT_EQ(loaded.status, SaveFiles::Status::Damaged);
-    EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_FALSE(loaded.kept_as.empty());
-    EXPECT_TRUE(fs::is_directory(f.tmp.path() / loaded.kept_as));
+    auto loaded = files.game_load("wdata");
+    EXPECT_EQ(loaded.status, SaveFiles::Status::Unreadable);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("cannot be opened: Not a directory; it is left where it is"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_TRUE(fs::is_regular_file(tmp.path() / "rudoz"));
+    EXPECT_TRUE(loaded.kept_as.empty());
 }
 
 TEST(SaveFiles, FailedWriteKeepsTheOldFile) {
