@@ -1,5 +1,6 @@
 #include "game/shell/dlc_loader.hpp"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -24,15 +25,23 @@ bool ends_with(const std::string& s, std::string_view tail) {
 }
 
 // Unpacked packs live for the run in one temporary folder, removed at exit.
+// It is made fresh under a random name, readable by this user only, so no
+// other local user can plant files or links in it between the check of a
+// pack and the reading of its files.
 struct UnpackRoot {
-    std::filesystem::path dir;
+    std::filesystem::path dir;  // empty when no private folder could be made
     UnpackRoot() {
         std::error_code ec;
-        dir = std::filesystem::temp_directory_path(ec) / ("rudoz-packs-" + std::to_string(::getpid()));
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "rudoz-packs-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            log_error("no private folder for content packs could be made in the temporary folder");
+            return;
+        }
+        dir = pattern;
     }
     ~UnpackRoot() {
         std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
 };
 UnpackRoot& unpack_root() {
@@ -121,6 +130,10 @@ bool DlcLoader::load_pack(const std::filesystem::path& file) {
     }
     if (!mounter()) {
         log_warning("Content pack " + shown + " skipped: no asset overlay to lay it over");
+        return false;
+    }
+    if (unpack_root().dir.empty()) {
+        log_warning("Content pack " + shown + " skipped: nowhere private to unpack it");
         return false;
     }
     std::error_code ec;

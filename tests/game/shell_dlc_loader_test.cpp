@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/log.hpp"
@@ -68,6 +71,13 @@ TEST_F(DlcFixture, PacksNamedForTheGameAreLoadedAndLaidOverTheAssets) {
     ASSERT_EQ(mounted.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_regular_file(mounted[0] / "scenes/dlc/scenes/main.json"));
     EXPECT_TRUE(std::filesystem::is_regular_file(mounted[0] / "dlc/pictures/banner.svg"));
+    // Unpacked into a folder of a name no one can guess, open to this user only.
+    const std::filesystem::path root = mounted[0].parent_path();
+    EXPECT_NE(root.filename().string(), "rudoz-packs-" + std::to_string(::getpid()));
+    struct stat st{};
+    ASSERT_EQ(::stat(root.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
 }
 
 TEST_F(DlcFixture, DamagedPacksAndPacksThatBringCodeAreReportedAndSkipped) {
