@@ -64,7 +64,7 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
             o.lang = v;
         } else if (a == "--scene") {
             if (!value(v) || !ResourcePaths::is_safe_relative(v))
-                return {std::nullopt, "--scene needs a scene path such as game/machine"};
+                return {std::nullopt, "--scene needs a scene path such as game/main_menu (a file under assets/scenes/, without .json)"};
             o.scene = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};

@@ -4,7 +4,7 @@
 //   --data-dir DIR    the per-user data folder to use instead of the usual one
 //   --frames N        quit after N frames          --seconds S   quit after S seconds of frames
 //   --lang CODE       start in this language ("eng", "chi", ...)
-//   --scene PATH      start in this scene ("game/machine") instead of the first one
+//   --scene PATH      start in this scene ("game/main_menu") instead of the first one
 //   --screenshot FILE save the last frame as PNG (needs the window)
 //   --help
 #include <cstdint>

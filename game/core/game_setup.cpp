@@ -8,6 +8,8 @@
 #include "game/core/vender_debug_panel.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/effects/effect_types.hpp"
+#include "game/core/usage_reports.hpp"
+#include "game/menus/maker_links.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/play/play_types.hpp"
 #include "game/shell/shell_setup.hpp"
@@ -51,6 +53,9 @@ Model& install_game(SceneTree& tree, GameServices services) {
     // The day overlay first: the developer panel lives inside it.
     install_play(model);
     install_menus(model);
+    model.hooks.progress_tracker = [&tree, &model] {
+        reporter_of(tree)->progress_tracker(model, Save::timestamp());
+    };
     return model;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/globals_hud.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/animation_player.hpp"
 #include "engine/input_event.hpp"
@@ -21,7 +22,15 @@ void GlobalsHud::bind_type(TypeBuilder<GlobalsHud>& t) {
 
 GlobalsHud* GlobalsHud::install(Globals& globals) {
     auto* hud = globals.make_child<GlobalsHud>("HUD");
-    if (Model* m = Model::of(globals)) m->hooks.change_scene = [hud](std::string_view path) { hud->change_scene(std::string(path)); };
+    if (Model* m = Model::of(globals)) {
+        m->hooks.change_scene = [hud](std::string_view path) { hud->change_scene(std::string(path)); };
+        // No scene is running while one is being changed behind the fade.
+        m->hooks.current_scene = [hud]() -> std::optional<std::string> {
+            SceneTree* t = hud->tree();
+            if (hud->changing() || !t || !t->current_scene()) return std::nullopt;
+            return t->current_scene()->name();
+        };
+    }
     return hud;
 }
 
@@ -69,6 +78,7 @@ void GlobalsHud::change_scene(const std::string& path) {
     if (t->time_scale() != 1.0) t->set_time_scale(1.0);
     t->set_paused(true);
     queue_path = path;
+    changing_ = true;
     if (path != CREDITS)
         if (Globals* g = globals()) g->game_data["curr_loc"] = path;
     anim_->play("outro");
@@ -79,6 +89,7 @@ void GlobalsHud::_on_anim_animation_finished(const std::string& name) {
 }
 
 void GlobalsHud::_on_loading_screen_done() {
+    changing_ = false;
     if (SceneTree* t = tree()) t->set_paused(false);
     anim_->play("intro");
 }

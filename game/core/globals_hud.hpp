@@ -38,6 +38,8 @@ public:
     double fade() const { return fade_; }
     void set_fade(double f) { fade_ = f; }
     const std::string& fps_text() const { return fps_text_; }
+    // From a change_scene until the new scene is in and the tree runs again.
+    bool changing() const { return changing_; }
 
     // Switches the running scene; by default the tree loads the scene file.
     std::function<void(const std::string&)> switch_scene;
@@ -57,6 +59,7 @@ protected:
 private:
     Globals* globals() const;
     LoadingScreen* loader_ = nullptr;
+    bool changing_ = false;
     AnimationPlayer* anim_ = nullptr;
     double fade_ = 0.0;
     std::string fps_text_;

@@ -6,6 +6,7 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/progression.hpp"
+#include "model/wallet.hpp"
 
 namespace rudoz {
 
@@ -23,7 +24,8 @@ Json build_click_report(const ClickReportInput& in) {
 }
 
 int64_t count_wallet(const Variant& wallet) {
-    int64_t total = 0;
+    // Keys may have been stored as text; the sum itself is the wallet rules' own.
+    Dictionary coins;
     for (const auto& [denom, count] : wallet.dict()) {
         int64_t d = denom.is_int() ? denom.as_int() : 0;
         if (denom.is_string()) {
@@ -33,9 +35,9 @@ int64_t count_wallet(const Variant& wallet) {
                 d = 0;
             }
         }
-        total += d * count.as_int();
+        coins.set(Key(d), count);
     }
-    return total;
+    return wallet::count_coins(coins);
 }
 
 Json build_progress_report(const Model& model, const std::string& platform, const std::string& datetime) {

@@ -14,14 +14,15 @@ namespace rudoz {
 
 namespace {
 constexpr const char* REPORTER = "UsageReporter";
+}  // namespace
 
 UsageReporter* reporter_of(SceneTree& tree) {
     if (auto* r = tree.autoload<UsageReporter>(REPORTER)) return r;
     auto* r = tree.add_autoload(REPORTER, std::make_unique<UsageReporter>());
     r->click_endpoint = maker_links::CLICK_ENDPOINT;
+    r->progress_endpoint = maker_links::PROGRESS_ENDPOINT;
     return r;
 }
-}  // namespace
 
 void open_maker_link(Node& from, std::string_view key, std::string_view source, const std::string& url) {
     SceneTree* tree = from.tree();

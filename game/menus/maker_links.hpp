@@ -9,6 +9,11 @@
 namespace rudoz {
 
 class Node;
+class SceneTree;
+class UsageReporter;
+
+// The tree's usage reporter, made with the endpoints above on first use.
+UsageReporter* reporter_of(SceneTree& tree);
 
 struct MakerLink {
     const char* key;
@@ -38,6 +43,8 @@ inline constexpr std::array<MakerLink, 4> POPUP = {{
 inline constexpr const char* link_steam = "https://rudoz.example/store/steam";
 // The link-click report endpoint; empty sends nothing.
 inline constexpr const char* CLICK_ENDPOINT = "";
+// The daily progress report endpoint; empty sends nothing.
+inline constexpr const char* PROGRESS_ENDPOINT = "";
 }  // namespace maker_links
 
 // Sends the link-click report (key, source) through the tree's UsageReporter,

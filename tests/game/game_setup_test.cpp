@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/log.hpp"
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/core/game_setup.hpp"
@@ -43,5 +44,32 @@ TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
     EXPECT_NE(tree.autoload_node("Audio"), nullptr);
     // The first start wrote the settings record into the data folder.
     EXPECT_TRUE(std::filesystem::exists(dir / "config.dat"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameSetup, TheShellWiresTheDailyReportAndTheRunningSceneIntoTheModel) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rudoz_hooks_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    SceneTree tree;
+    GameServices services;
+    services.data_dir = dir;
+    Model& m = install_game(tree, std::move(services));
+    tree.step_frames(1);
+    ASSERT_TRUE(m.hooks.progress_tracker);
+    ASSERT_TRUE(m.hooks.current_scene);
+    {
+        LogCapture log;
+        m.globals().active = true;
+        m.progression().update_day(true);
+        // The report is built at each day change; this build has no endpoint to send it to.
+        EXPECT_TRUE(log.contains("Usage report (progress) not sent: no endpoint is set"));
+    }
+    tree.change_scene_to(std::make_unique<Node>("street"));
+    tree.step_frames(1);
+    EXPECT_EQ(m.hooks.current_scene(), std::optional<std::string>("street"));
+    m.globals().change_scene("game/no_such_scene");
+    EXPECT_EQ(m.hooks.current_scene(), std::nullopt);  // behind the fade
+    tree.advance(1.0);
+    EXPECT_NE(m.hooks.current_scene(), std::nullopt);
     std::filesystem::remove_all(dir);
 }
