@@ -49,11 +49,12 @@ void Area2D::exit_tree() {
 }
 
 void Area2D::engine_process(double) {
-    if (!monitoring_ || !tree()) return;
+    if (!monitoring_ || !tree() || !is_visible_in_tree()) return;
     std::vector<NodeRef<Area2D>> now;
     for (Node* n : tree()->nodes_in_group(GROUP)) {
         auto* other = static_cast<Area2D*>(n);
-        if (other == this || !other->monitorable_ || other->is_queued_for_deletion()) continue;
+        if (other == this || !other->monitorable_ || other->is_queued_for_deletion() || !other->is_visible_in_tree())
+            continue;
         if (overlaps(*other)) now.emplace_back(other);
     }
     std::vector<NodeRef<Area2D>> before = std::move(inside_);

@@ -1,7 +1,8 @@
 #pragma once
 // Overlap areas: an axis-aligned rectangle in the node's space (`offset`,
 // `size`) that, while `monitoring`, notices other `monitorable` areas entering
-// and leaving it, checked once per processed frame. Enough for zones a moving
+// and leaving it, checked once per processed frame. Hidden areas (a template
+// kept out of sight) take no part. Enough for zones a moving
 // sprite crosses; there is no physics.
 #include <vector>
 

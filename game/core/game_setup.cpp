@@ -13,6 +13,7 @@
 #include "game/menus/menu_types.hpp"
 #include "game/play/play_types.hpp"
 #include "game/shell/shell_setup.hpp"
+#include "game/streets/street_types.hpp"
 #include "game/widgets/widget_types.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -30,6 +31,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     register_dialogue_types();
     register_widget_types();
     register_effect_types();
+    register_street_types();
     Model& model = Model::install(tree);
     Globals& globals = model.globals();
     model.hooks.translate_text = [&globals](std::string_view text) {

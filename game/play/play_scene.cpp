@@ -224,6 +224,11 @@ void PlayScene::form_update() {
     if (Hud* h = hud()) h->update_hud();
 }
 
+std::string PlayScene::body_path(const std::string& folder, const std::string& form) const {
+    if (auto spine = AnimationCatalogue::get_spine_path(form, view_for(folder))) return *spine;
+    return folder + form;
+}
+
 void PlayScene::update_form(Node* holder, const std::string& folder, bool play_default) {
     Model* model = Model::of(*this);
     if (!model || !holder || !tree()) return;
@@ -233,8 +238,7 @@ void PlayScene::update_form(Node* holder, const std::string& folder, bool play_d
     if (std::find(seen.arr().begin(), seen.arr().end(), Variant(curr_form)) == seen.arr().end())
         seen.arr().push_back(Variant(curr_form));
 
-    std::string path = folder + curr_form;
-    if (auto spine = AnimationCatalogue::get_spine_path(curr_form, view_for(folder))) path = *spine;
+    const std::string path = body_path(folder, curr_form);
 
     // The old body is hidden at once and freed at the frame's safe point, so the
     // new one takes its place this frame; "Anim" (no drawing) stays.

@@ -104,6 +104,9 @@ public:
     // The panel released a food: by default the eating step. Scenes that take
     // gifts (give mode) answer here.
     virtual void on_release(const Variant& record);
+    // The body scene a holder of `folder` shows for `form`: by default the
+    // animated scene when the catalogue names one, else the still scene.
+    virtual std::string body_path(const std::string& folder, const std::string& form) const;
 
     // --- Members of the pattern ---
     Variant active_item_data;

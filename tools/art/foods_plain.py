@@ -59,8 +59,8 @@ def _(p):
 @food("friedchicken")
 def _(p):
     def fill(x, y, w):
-        for dx, rot in ((-18, 150), (4, 190), (22, 220)):
-            p.begin("translate(%.1f %.1f) rotate(%d)" % (x + dx, y + 4, rot))
+        for dx, rot in ((-18, -30), (4, 10), (22, 40)):
+            p.begin("translate(%.1f %.1f) rotate(%d)" % (x + dx, y + 10, rot))
             p.poly([(-2, 8), (2, 8), (2, 22), (-2, 22)], "#efe8dc", 1.4, amp=0.2)
             p.blob(0, 0, 11, 13, "#c07a2a", 2, n=11, jitter=1.4)
             p.end()
@@ -147,7 +147,7 @@ def _(p):
 def _(p):
     def fill(x, y, w):
         for i in range(5):
-            p.blob(x - 22 + i * 11, y + 4 + (i % 2) * 5, 8, 6.5, "#d08a3a", 1.8, n=9, jitter=1.4)
+            p.blob(x - 22 + i * 11, y + 2 + (i % 2) * 4, 8, 6.5, "#d08a3a", 1.8, n=9, jitter=1.4)
     k.box(p, "#ffbe11", fill, w=70, h=54, accent="#fc1131")
     p.blob(96, 104, 10, 7, "#fc1131", 1.8)
     p.blob(96, 101, 7, 3, "#8a1a1a", 1)

@@ -156,14 +156,14 @@ def leech_draw(c):
 def fetus_look(l, s, n):
     l.skin = mix(l.skin, "#f0b8b0", 0.3 + 0.2 * s)
     l.skin_opacity = 1 - 0.1 * s
-    l.head = 1 + 0.05 * s
-    l.eye_size = 1 + 0.07 * s
+    l.head = 1 + 0.08 * s
+    l.eye_size = 1 + 0.08 * s
     l.iris = "#3a2a3a"
     l.mouth = "sad"
     l.hair_strands = max(0, 8 - 3 * s)
     l.hoodie = mix(l.hoodie, "#8a5a6a", 0.2 * s)
     if s >= 3:
-        l.float = 24
+        l.float = 40
         l.legs = "sac"
 
 
@@ -173,7 +173,7 @@ def fetus_draw(c):
     if c.layer == "ground_behind" and s >= 3:
         p.shadow(150, c.ground, 90, 8)
     if c.layer == "behind" and s >= 3:
-        p.blob(150, 318, 140, 262, "#f0c8c0", 3, n=20, jitter=2, opacity=0.35)
+        p.blob(150, 320, 140, 270, "#f0c8c0", 3, n=20, jitter=2, opacity=0.35)
     if c.layer == "body":
         for k in range(2 + 2 * s):
             x, y = body_spots(c, 12, "veins")[k]
@@ -184,20 +184,14 @@ def fetus_draw(c):
             p.curve(cord, INK, 9)
             p.curve(cord, "#d88a9a", 6)
             p.curve(cord, "#f0b8c0", 2)
-    if c.layer == "face" and c.front:
-        # thin veins show through the pink, see-through skin of her face
-        for k in range(2 + 2 * s):
-            sx = -1 if k % 2 else 1
-            x, y = hx + sx * p.u(14, 40), hy + p.u(-30, 40)
-            p.curve([(x, y), (x + sx * 6, y + 5), (x + sx * 4, y + 12)], "#c06a7a", 1.2, opacity=0.75)
     if c.layer == "top" and s >= 3:
-        p.path(p.smooth(p.ring(150, 318, 140, 262, 20), True, 1.0), "none", "#f3ecdb", 3, opacity=0.8)
+        p.path(p.smooth(p.ring(150, 320, 140, 270, 20), True, 1.0), "none", "#f3ecdb", 3, opacity=0.8)
         p.curve([(60, 200), (80, 120), (130, 70)], "#ffffff", 4, opacity=0.5)
         if c.view != "begging":
             # the sac holds her curled: knees drawn up under the hoodie
-            for side in (-1, 1):
-                p.blob(150 + side * 24, 500, 22, 34, f.look.leggings, 2.6, n=12, rot=side * 20)
-                p.blob(150 + side * 40, 532, 18, 9, f.look.sneaker, 2, n=10, rot=side * 30)
+            p.blob(150, 520, 60, 30, f.look.leggings, 2.6, n=12)
+            p.blob(120, 530, 16, 10, f.look.sneaker, 2, n=10)
+            p.blob(182, 532, 16, 10, f.look.sneaker, 2, n=10)
 
 
 # ---- alien: eyes and a shell ---------------------------------------------------------
@@ -258,9 +252,9 @@ def alien_draw(c):
                 p.dot(x, y + 1, r * 0.66, f.look.iris, ry=r * 0.8)
                 p.dot(x, y + 1, r * 0.34, f.look.pupil, ry=r * 0.44)
                 p.dot(x - r * 0.25, y - r * 0.3, r * 0.16, "#ffffff")
-        else:
-            for k in range(s):
-                x, y = hx + (k - (s - 1) / 2) * 30, hy + 10
+        elif s >= 2:
+            for k in range(s - 1):
+                x, y = hx + (k - 0.5) * 30, hy + 10
                 p.blob(x, y, 7, 8, f.look.eye_white, 2, n=10)
                 p.dot(x, y, 4.4, f.look.iris)
         if s >= 2:
@@ -359,12 +353,11 @@ def vampire_draw(c):
     if c.layer == "behind" and s >= 3:
         for side in (-1, 1):
             bat_wing(p, side, 120)
-    if c.layer == "body":
-        # a stiff dark collar rises round her neck, higher with each stage
+    if c.layer == "body" and s >= 2:
         for side in (-1, 1):
             sx, sy = f.shoulder_l if side < 0 else f.shoulder_r
-            p.poly([(150 + side * 30, sy - 20 - 8 * s), (sx + side * 10, sy - 30 - 16 * s), (sx + side * 8, sy + 6)],
-                   "#3a1424", 2.6, amp=0.6)
+            p.poly([(150 + side * 30, sy - 36), (sx + side * 10, sy - 70), (sx + side * 8, sy + 6)], "#3a1424", 2.6,
+                   amp=0.6)
     if c.layer == "face" and c.front:
         hk = f.look.head
         p.curve([(hx - 6, hy + 60 * hk), (hx - 5, hy + 70 * hk)], "#8a0a1a", 1.6, opacity=0.8)

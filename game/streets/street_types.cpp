@@ -1,0 +1,16 @@
+#include "game/streets/street_types.hpp"
+
+#include "engine/type_info.hpp"
+#include "game/streets/level_scene.hpp"
+
+namespace rudoz {
+
+void register_street_types() {
+    static const bool done = [] {
+        node_types().add<LevelScene>();
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace rudoz

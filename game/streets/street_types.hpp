@@ -1,0 +1,5 @@
+#pragma once
+// Registers the begging streets' scene script (once; later calls do nothing).
+namespace rudoz {
+void register_street_types();
+}

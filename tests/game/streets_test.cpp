@@ -1,0 +1,292 @@
+// The begging streets driven headless on the fake clock with a seeded
+// generator: passers-by, the cup, the box, the pursuit and the wrap up.
+#include <gtest/gtest.h>
+
+#include "engine/log.hpp"
+#include "engine/ui/label.hpp"
+#include "game/widgets/action_box.hpp"
+#include "model/escalation.hpp"
+#include "model/progress_facts.hpp"
+#include "model/save.hpp"
+#include "model/world_tables.hpp"
+#include "tests/game/street_stage.hpp"
+
+using namespace rudoz;
+using rudoz::test::StreetRun;
+
+namespace {
+
+TEST(Streets, EveryStreetOpensWithItsParts) {
+    for (const char* key : begging::STREETS) {
+        StreetRun s;
+        LevelScene* street = s.open(key);
+        ASSERT_NE(street, nullptr) << key;
+        EXPECT_EQ(street->name(), key);
+        EXPECT_EQ(s.globals.curr_loc, key);
+        for (const char* part : {"HUD", "action_box", "BG_Dialogues", "Wallet/Coins", "BG/Character/Girl/Anim",
+                                 "BG/Walkers", "BG/Walkers2", "walkers", "UI/left", "UI/right", "DisruptTimer"})
+            EXPECT_NE(street->get_node(part), nullptr) << key << " " << part;
+        EXPECT_EQ(street->get_node("walkers")->child_count(), 5u);
+        s.run.tree.advance(5.0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int64_t box_foods(Globals& g) {
+    int64_t n = 0;
+    for (const auto& [street, list] : g.game_data["box_storage"].dict()) n += int64_t(list.size());
+    return n;
+}
+
+TEST(Streets, CupDrawsAtMostTenOfADenominationAndLabelsItsTotal) {
+    StreetRun s;
+    s.cup("mall")[Key(10)] = Variant(int64_t(25));
+    LevelScene* street = s.open("mall");
+    EXPECT_EQ(street->get_node("Wallet/Coins")->child_count(), 10u);
+    EXPECT_EQ(street->get_node_as<Label>("Wallet/Amount")->text(), "Amount: 250");
+    EXPECT_EQ(street->get_node_as<Label>("Wallet/money/Label")->text(), "250");
+    // A coin given joins the cup at the end of the frame: counted, drawn no more.
+    street->create_coin(10);
+    EXPECT_EQ(begging::cup_total(s.cup("mall")), 250);
+    s.run.tree.step_frames(1);
+    EXPECT_EQ(begging::cup_total(s.cup("mall")), 260);
+    EXPECT_EQ(street->get_node_as<Label>("Wallet/Amount")->text(), "Amount: 260");
+    EXPECT_EQ(street->get_node("Wallet/Coins")->child_count(), 10u);
+    street->create_coin(500);
+    s.run.tree.step_frames(1);
+    EXPECT_EQ(street->get_node("Wallet/Coins")->child_count(), 11u);
+    // The falling coin is freed at the end of its fall.
+    EXPECT_GT(street->get_node("BG/Character/CoinLayer")->child_count(), 0u);
+    s.run.tree.advance(1.2);
+    EXPECT_EQ(street->get_node("BG/Character/CoinLayer")->child_count(), 0u);
+}
+
+TEST(Streets, PasserByCrossingTheGirlArrivesOnceAndRaisesDisruption) {
+    StreetRun s;
+    LevelScene* street = s.open("busy");
+    street->get_node_as<Timer>("Timer")->stop();
+    street->get_node_as<Timer>("DisruptTimer")->stop();
+    int arrivals = 0;
+    street->get_node_as<Area2D>("BG/Character/ReceiveZone")->area_entered.connect([&](Area2D*) { ++arrivals; });
+    s.run.model.transform().current_form = "anomaly2";  // a form that draws attention
+    const double before = s.progression.value;
+    street->create_walker();
+    EXPECT_EQ(street->get_node("BG/Walkers")->child_count() + street->get_node("BG/Walkers2")->child_count(), 1u);
+    s.run.tree.advance(3.5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_GT(s.progression.value, before);
+    EXPECT_EQ(street->get_node("BG/Walkers")->child_count() + street->get_node("BG/Walkers2")->child_count(), 0u);
+}
+
+TEST(Streets, BoxTakesAtMostThreeFoodsADayOverAllStreets) {
+    StreetRun s;
+    for (const char* key : {"main", "dark"}) {
+        LevelScene* street = s.open_quiet(key);
+        for (int i = 0; i < 400; ++i) street->arrival(true);
+        s.run.tree.advance(1.2);
+    }
+    EXPECT_EQ(box_foods(s.globals), 0);  // no box, no food
+    s.globals.game_data["begging_box_available"] = true;
+    int64_t coins_before = 0;
+    for (const char* key : {"main", "dark", "nightclub"}) {
+        LevelScene* street = s.open_quiet(key);
+        EXPECT_TRUE(street->get_node_as<CanvasItem>("BG/Character/Box")->visible());
+        for (int i = 0; i < 400; ++i) street->arrival(true);
+        s.run.tree.advance(1.2);
+        coins_before += begging::cup_total(s.cup(key));
+    }
+    EXPECT_EQ(s.globals.game_data["food_drop_perday"].as_int(), 0) << s.globals.game_data["box_storage"].to_string();
+    EXPECT_EQ(box_foods(s.globals), 3) << s.globals.game_data["box_storage"].to_string();
+    EXPECT_EQ(s.globals.game_data["food_drop_perday"].as_int(), 0);
+    EXPECT_GT(coins_before, 0);  // later passers-by gave coins instead
+    // Something that is no passer-by gives nothing.
+    LevelScene* street = s.open_quiet("mall");
+    for (int i = 0; i < 100; ++i) street->arrival(false);
+    s.run.tree.step_frames(1);
+    EXPECT_EQ(begging::cup_total(s.cup("mall")), 0);
+}
+
+TEST(Streets, LeavingByAnArrowKeepsTheCupAndReturningDrawsItAgain) {
+    StreetRun s;
+    LevelScene* street = s.open("main");
+    street->create_coin(100);
+    street->create_coin(5);
+    s.run.tree.step_frames(1);
+    street->_on_movearea_pressed("right");
+    s.run.settle();
+    EXPECT_EQ(s.run.last_switch(), world::scene_path_for("oldwoman"));
+    EXPECT_EQ(begging::cup_total(s.cup("main")), 105);
+    street = s.open("main");
+    EXPECT_EQ(street->get_node("Wallet/Coins")->child_count(), 2u);
+    EXPECT_EQ(street->get_node_as<Label>("Wallet/Amount")->text(), "Amount: 105");
+    EXPECT_FALSE(street->get_node_as<CanvasItem>("UI/left")->visible());  // "main" has no left neighbour
+}
+
+TEST(Streets, WrapUpMovesTheCupThenGoesToTheMapThenSaves) {
+    StreetRun s;
+    LevelScene* street = s.open("nightclub");
+    for (int64_t d : {10, 10, 50, 500}) street->create_coin(d);
+    s.run.tree.step_frames(1);
+    const int64_t wallet = s.globals.count_wallet();
+    s.progression.other_data.dict().erase(facts::WALLET);
+    street->_on_wrap_up_pressed();
+    EXPECT_EQ(s.globals.count_wallet(), wallet + 570);
+    EXPECT_EQ(facts::coin_total(s.progression.other_data, facts::WALLET), 570);
+    EXPECT_EQ(begging::cup_total(s.cup("nightclub")), 0);
+    EXPECT_TRUE(s.run.switched.empty());
+    s.run.tree.advance(0.6);
+    s.run.settle();
+    EXPECT_EQ(s.run.last_switch(), world::path_map);
+    // The save was written after the change: it continues on the map.
+    const Variant saved = s.run.save._game_load(s.run.save.save_name);
+    EXPECT_EQ(saved["main"]["curr_loc"].as_string(), world::path_map);
+}
+
+TEST(Streets, WrapUpWithAnEmptyCupStillGoesToTheMapAndSaves) {
+    StreetRun s;
+    LevelScene* street = s.open("empty");
+    const int64_t wallet = s.globals.count_wallet();
+    street->_on_wrap_up_pressed();
+    s.run.tree.advance(0.6);
+    s.run.settle();
+    EXPECT_EQ(s.globals.count_wallet(), wallet);
+    EXPECT_EQ(s.run.last_switch(), world::path_map);
+    EXPECT_FALSE(s.run.save._game_load(s.run.save.save_name).is_null());
+}
+
+}  // namespace
+
+namespace {
+
+// Puts the street's tier at `percent` with the counter one tick short of a warning.
+void ripe(StreetRun& s, const std::string& street, int64_t percent, int64_t risk = 0) {
+    Progression& p = s.progression;
+    p.value = Progression::max_values(p.tier) * double(percent) / 100.0 + 1e-9;
+    escalation::set_risk(p.darray, p.tier, risk);
+    escalation::add_visits(p.darray, p.tier, street, 60 - escalation::visits(p.darray, p.tier, street));
+    p.disruption_popup = 0;
+}
+
+TEST(StreetPursuit, GuideAndNoticeFallDueTogetherAndShowOneAfterTheOther) {
+    StreetRun s;
+    LevelScene* street = s.open_quiet("main");
+    auto* box = street->get_node_as<ActionBox>("action_box");
+    ripe(s, "main", 90);
+    street->_on_disrupt_timer_timeout();
+    ASSERT_TRUE(box->showing);
+    EXPECT_EQ(box->code.as_string(), "disruptguide1");
+    EXPECT_NE(box->text_label()->text().find("90%"), std::string::npos);
+    EXPECT_EQ(street->prompts_waiting(), 1u);
+    EXPECT_TRUE(s.run.tree.paused());
+    box->_on_decline_2_pressed();  // "Continue"
+    // The notice follows at once, with its countdown and two answers.
+    ASSERT_TRUE(box->showing);
+    EXPECT_EQ(box->code.as_string(), "lvl0");
+    EXPECT_EQ(ActionBox::caption(box->confirm_button()), "Wrap up now");
+    EXPECT_EQ(ActionBox::caption(box->decline_button()), "Stay a little more");
+    EXPECT_TRUE(street->get_node_as<CanvasItem>("Warning")->visible());
+    EXPECT_TRUE(s.run.tree.paused());
+    // The countdown runs out: "Stay a little more", the risk rises, nothing stays paused.
+    s.run.tree.advance(15.5);
+    EXPECT_FALSE(box->showing);
+    EXPECT_FALSE(s.run.tree.paused());
+    EXPECT_EQ(escalation::tier_state(s.progression.darray, "tier1").risk, 1);
+    EXPECT_FALSE(street->get_node_as<CanvasItem>("Warning")->visible());
+    // The guide is recorded once per game.
+    const Variant& done = s.globals.game_data["tutokeys_done"];
+    EXPECT_EQ(std::count(done.arr().begin(), done.arr().end(), Variant("disruptguide1")), 1);
+    ripe(s, "main", 90, 1);
+    street->_on_disrupt_timer_timeout();
+    EXPECT_NE(box->code.as_string(), "disruptguide1");
+}
+
+TEST(StreetPursuit, WrapUpNowLeavesByTheCupView) {
+    StreetRun s;
+    s.globals.game_data["tutokeys_done"].arr().emplace_back("disruptguide1");
+    LevelScene* street = s.open_quiet("busy");
+    street->create_coin(100);
+    s.run.tree.step_frames(1);
+    s.run.tree.set_time_scale(2.5);
+    auto* box = street->get_node_as<ActionBox>("action_box");
+    ripe(s, "busy", 95);
+    street->_on_disrupt_timer_timeout();
+    ASSERT_EQ(box->code.as_string(), "lvl0");
+    box->_on_confirm_pressed();
+    EXPECT_TRUE(street->leaving);
+    EXPECT_DOUBLE_EQ(s.run.tree.time_scale(), 1.0);
+    EXPECT_FALSE(street->get_node_as<CanvasItem>("Wallet/WrapUp")->visible());
+    // No check runs while leaving.
+    ripe(s, "busy", 95);
+    street->_on_disrupt_timer_timeout();
+    EXPECT_FALSE(box->showing);
+    s.run.tree.advance(0.6);  // the cup view's intro, then the wrap up
+    EXPECT_EQ(begging::cup_total(s.cup("busy")), 0);
+    s.run.tree.advance(0.6);
+    s.run.settle();
+    EXPECT_EQ(s.run.last_switch(), world::path_map);
+}
+
+TEST(StreetPursuit, CaptureGivesUpToTheGameOverAndFailRestsUntilTheTierChanges) {
+    StreetRun s;
+    s.globals.game_data["tutokeys_done"].arr().emplace_back("disruptguide1");
+    LevelScene* street = s.open_quiet("dark");
+    auto* box = street->get_node_as<ActionBox>("action_box");
+    // At risk 5 the pursuers come 7 times in 8; try seeds until they do.
+    for (uint64_t seed = 1; seed < 50 && !box->showing; ++seed) {
+        s.globals.rng.set_seed(seed);
+        ripe(s, "dark", 95, 5);
+        street->_on_disrupt_timer_timeout();
+    }
+    ASSERT_TRUE(box->showing);
+    EXPECT_EQ(box->code.as_string(), "lvl4");  // the base form at her own tier
+    EXPECT_EQ(ActionBox::caption(box->decline2_button()), "Give up");
+    box->_on_decline_2_pressed();
+    s.run.settle();
+    EXPECT_EQ(s.run.last_switch(), "game/gameover");
+
+    // A form of a higher tier makes them fail: the disrupt timer stops until the tier changes.
+    StreetRun t;
+    t.globals.game_data["tutokeys_done"].arr().emplace_back("disruptguide1");
+    street = t.open_quiet("dark");
+    t.run.model.transform().current_form = "alien3";
+    ASSERT_NE(t.progression.get_form_tier("alien3"), "tier1");
+    street->get_node_as<Timer>("DisruptTimer")->start();
+    box = street->get_node_as<ActionBox>("action_box");
+    for (uint64_t seed = 1; seed < 50 && !box->showing; ++seed) {
+        t.globals.rng.set_seed(seed);
+        ripe(t, "dark", 95, 5);
+        street->_on_disrupt_timer_timeout();
+    }
+    ASSERT_EQ(box->code.as_string(), "fail");
+    EXPECT_TRUE(street->get_node_as<Timer>("DisruptTimer")->is_stopped());
+    box->_on_decline_2_pressed();  // "Okay"
+    EXPECT_EQ(escalation::tier_state(t.progression.darray, "tier1").risk, 6);
+    street->_on_timer_timeout();
+    EXPECT_TRUE(street->get_node_as<Timer>("DisruptTimer")->is_stopped());
+    t.progression.tier = "tier2";
+    street->_on_timer_timeout();
+    EXPECT_FALSE(street->get_node_as<Timer>("DisruptTimer")->is_stopped());
+}
+
+TEST(StreetMemory, AnHourOnTheBusiestStreetHoldsFlatNodes) {
+    StreetRun s;
+    s.globals.game_data["begging_box_available"] = true;
+    LevelScene* street = s.open("busy");
+    street->get_node_as<Timer>("DisruptTimer")->stop();  // no prompt pauses the hour
+    s.run.tree.advance(60.0);
+    const int64_t after_a_minute = s.count_nodes();
+    int64_t most = 0;
+    for (int minute = 1; minute < 60; ++minute) {
+        s.run.tree.advance(60.0);
+        most = std::max(most, s.count_nodes());
+    }
+    EXPECT_GT(begging::cup_total(s.cup("busy")), 0);  // passers-by did give
+    // Passers-by, falling coins and remarks come and go; what stays is the
+    // cup view's few coins of each kind.
+    EXPECT_LT(most, after_a_minute + 400) << "after a minute " << after_a_minute;
+}
+
+}  // namespace
