@@ -177,6 +177,7 @@ void InventoryV2::refill() {
         if (std::unique_ptr<SnackItem> item = make_item_node(*t, record)) {
             item->set_name("item");
             item->set_position(s->size() * 0.5);
+            item->set_scale({0.75, 0.75});  // a 128-pixel item in a 120-pixel slot
             if (k == 0) chosen_picture = item->get_texture();
             s->add_child_node(std::move(item));
             // The toggle lies over the food, so the food is clicked through it.

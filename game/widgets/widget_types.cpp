@@ -7,6 +7,7 @@
 #include "game/widgets/coin_trade.hpp"
 #include "game/widgets/consumption_system.hpp"
 #include "game/widgets/dev/coins_demo.hpp"
+#include "game/widgets/dev/inventory_demo.hpp"
 #include "game/widgets/digestion_list.hpp"
 #include "game/widgets/first_inventory.hpp"
 #include "game/widgets/food_storage.hpp"
@@ -36,6 +37,7 @@ void register_widget_types() {
         node_types().add<FoodStorage>();
         node_types().add<InventoryV2>();
         node_types().add<FirstInventory>();
+        node_types().add<InventoryDemo>();
         node_types().add<ShowWallet>();
         node_types().add<MoneyBank>();
         node_types().add<CoinsDemo>();

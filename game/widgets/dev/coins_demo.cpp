@@ -16,7 +16,7 @@ namespace {
 // A street child's purse: mostly small coins, one lucky note.
 Dictionary demo_wallet() {
     Dictionary w = wallet::get_coin_list();
-    const std::pair<int64_t, int64_t> coins[] = {{1, 6},   {5, 4},   {13, 2},  {10, 18},  {50, 3},
+    const std::pair<int64_t, int64_t> coins[] = {{1, 6},   {5, 4},   {13, 2},   {10, 18},  {50, 3},
                                                  {100, 5}, {500, 2}, {1000, 1}, {5000, 1}, {50000, 1}};
     for (auto [d, n] : coins) w[Key(d)] = Variant(n);
     return w;
