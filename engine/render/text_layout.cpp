@@ -87,6 +87,9 @@ TextLayout layout_text(const std::vector<TextSpan>& spans, const TextLayoutOptio
     auto style_of = [&](size_t span) { return FontStyle{options.font_size, spans[span].bold}; };
     for (size_t s = 0; s < spans.size(); ++s) {
         for (char32_t cp : spans[s].text) {
+            // Fonts have no picture for a tab: it is blank space, one character wide
+            // for the reveal like any other.
+            if (cp == U'\t') cp = U' ';
             if (cp == U'\n') {
                 wrap_paragraph(para, para_center, options.wrap_width, lines);
                 para.clear();

@@ -50,6 +50,7 @@ TEST(TextLayout, WrapsAtSpacesBetweenCjkCharactersAndForcesLongWords) {
         {"他说“走吧”", 60, {"他说", "“走吧”"}},
         {"我是Sophia。我", 100, {"我是", "Sophia。我"}},
         {"a\n\nb", 0, {"a", "b"}},
+        {"a\n\tb", 0, {"a", " b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines_of(lay(c.text, c.wrap)), c.lines) << c.text << " @" << c.wrap;
     EXPECT_EQ(lay("a\n\nb", 0).line_count, 3);
