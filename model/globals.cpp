@@ -5,6 +5,7 @@
 #include "model/model.hpp"
 #include "model/progression.hpp"
 #include "model/transform.hpp"
+#include "model/utilities.hpp"
 #include "model/vender.hpp"
 #include "model/wallet.hpp"
 
@@ -165,6 +166,21 @@ void Globals::change_scene(std::string_view path) {
         model_.hooks.change_scene(path);
     else
         log_warning("No scene change is possible yet: " + std::string(path));
+}
+
+void Globals::_append_tutorial(const std::string& key) {
+    if (key.empty() || !game_data.is_dict()) return;
+    Variant& done = game_data["tutokeys_done"];
+    if (!done.is_array()) done = Variant(Array{});
+    append_unique(done, Variant(key));
+}
+
+bool Globals::tutorial_done(std::string_view key) const {
+    const Variant& done = game_data["tutokeys_done"];
+    if (!done.is_array()) return false;
+    for (const Variant& k : done.arr())
+        if (k.is_string() && k.str() == key) return true;
+    return false;
 }
 
 }  // namespace rudoz

@@ -79,6 +79,10 @@ public:
     // the location recorded in the game record).
     void change_scene(std::string_view path);
 
+    // Tutorial steps done in this game ("tutokeys_done" of the record).
+    void _append_tutorial(const std::string& key);
+    bool tutorial_done(std::string_view key) const;
+
     // Builds a fresh game record and puts the model back to a new game.
     void reset_data();
 

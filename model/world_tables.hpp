@@ -11,6 +11,9 @@ namespace rudoz::world {
 
 inline constexpr const char* path_menu = "game/main_menu";
 inline constexpr const char* path_gallery = "game/gallery";
+// The character gallery, reached under two names.
+inline constexpr const char* path_form_gallery = "game/character/character_gallery";
+inline constexpr const char* path_gallery2 = "game/character/character_gallery";
 inline constexpr const char* path_map = "game/map_scene";
 inline constexpr const char* path_machine = "game/main_scene";
 

@@ -36,20 +36,11 @@ void Tutorial::ready() {
 
 bool Tutorial::is_done(const std::string& step) const {
     const Globals* g = globals();
-    if (!g) return false;
-    const Variant& done = g->game_data["tutokeys_done"];
-    if (!done.is_array()) return false;
-    for (const Variant& k : done.arr())
-        if (k.is_string() && k.str() == step) return true;
-    return false;
+    return g && g->tutorial_done(step);
 }
 
 void Tutorial::record(const std::string& step) {
-    Globals* g = globals();
-    if (!g || step.empty() || is_done(step)) return;
-    Variant& done = g->game_data["tutokeys_done"];
-    if (!done.is_array()) done = Array{};
-    done.arr().emplace_back(step);
+    if (Globals* g = globals()) g->_append_tutorial(step);
 }
 
 void Tutorial::play_arrow(const std::string& name) {

@@ -60,10 +60,7 @@ bool CoinSlot::first_game() const {
 
 bool CoinSlot::tutorial_done(const char* key) const {
     const Globals* g = globals();
-    if (!g) return true;
-    const Variant& done = g->game_data["tutokeys_done"];
-    if (!done.is_array()) return false;
-    return std::find(done.arr().begin(), done.arr().end(), Variant(key)) != done.arr().end();
+    return !g || g->tutorial_done(key);
 }
 
 int64_t CoinSlot::count_wallet() { return wallet::count_coins(wallet()); }

@@ -159,3 +159,19 @@ TEST(GameRecord, ResetPutsTheModelBackToANewGame) {
     EXPECT_EQ(keys_of(model.progression().other_data), (std::vector<std::string>{"notes"}));
     EXPECT_EQ(model.progression().other_data["notes"][1].str(), "line one");
 }
+
+TEST(GameRecord, TutorialStepsAreRecordedOnce) {
+    model_test::Headless h;
+    Globals& g = h.model.globals();
+    EXPECT_FALSE(g.tutorial_done("disruptguide1"));
+    g._append_tutorial("disruptguide1");
+    g._append_tutorial("disruptguide1");
+    g._append_tutorial("");
+    EXPECT_EQ(g.game_data["tutokeys_done"], Variant(Array{"disruptguide1"}));
+    EXPECT_TRUE(g.tutorial_done("disruptguide1"));
+    // A record damaged by hand: the list is made anew.
+    g.game_data["tutokeys_done"] = Variant(7);
+    EXPECT_FALSE(g.tutorial_done("insert"));
+    g._append_tutorial("insert");
+    EXPECT_EQ(g.game_data["tutokeys_done"], Variant(Array{"insert"}));
+}
