@@ -15,6 +15,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "game/hud/host_scene.hpp"
 #include "game/hud/stat_bars.hpp"
+#include "game/widgets/wallet_view.hpp"
 #include "game/narrative/tutorial.hpp"
 #include "game/shell/sound.hpp"
 #include "model/digest.hpp"
@@ -23,6 +24,7 @@
 #include "model/progression.hpp"
 #include "model/save.hpp"
 #include "model/transform.hpp"
+#include "model/utilities.hpp"
 #include "model/world_tables.hpp"
 #include "text/translate.hpp"
 
@@ -48,6 +50,7 @@ void Hud::bind_type(TypeBuilder<Hud>& t) {
         .handler("_on_ClockTimer_timeout", &Hud::_on_ClockTimer_timeout)
         .handler("_on_inventory2_pressed", &Hud::_on_inventory2_pressed)
         .handler("_on_map_pressed", &Hud::_on_map_pressed)
+        .handler("_on_money_pressed", &Hud::_on_money_pressed)
         .handler("_on_map2_pressed", &Hud::_on_map2_pressed)
         .handler("_on_TryAgain_pressed", &Hud::_on_TryAgain_pressed)
         .handler("_on_fastforward_toggled", &Hud::_on_fastforward_toggled)
@@ -108,17 +111,10 @@ int Hud::stomach_index(int64_t hunger, int64_t max) {
     return int(std::floor(9.0 * ratio));
 }
 
-std::string Hud::format_number_with_commas(int64_t n) {
-    // Through an unsigned magnitude, so the lowest int64 has a text too.
-    uint64_t mag = n < 0 ? uint64_t(0) - uint64_t(n) : uint64_t(n);
-    std::string digits = std::to_string(mag);
-    std::string out;
-    const size_t len = digits.size();
-    for (size_t i = 0; i < len; ++i) {
-        if (i > 0 && (len - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return n < 0 ? "-" + out : out;
+std::string Hud::format_number_with_commas(int64_t n) { return rudoz::format_number_with_commas(n); }
+
+void Hud::_on_money_pressed() {
+    if (auto* view = get_node_as<ShowWallet>("showwallet")) view->show_panel();
 }
 
 void Hud::count_wallet() {

@@ -16,7 +16,7 @@
 // Scene "game/hud"; nodes: HungerTimer, ClockTimer, nav/money/Label,
 // inventory2 (stomach button), inventory (the cue, an animation player),
 // HUD_anim ("hide", "show"), player_stats, disruption, Time, Time/clock,
-// Time/fastforward, Map/map, Map/map2, deathscene (TintPane,
+// Time/fastforward, Map/map, Map/map2, nav/money/Open, showwallet, deathscene (TintPane,
 // starvation_dehydration_ds, AmbEerie, TryAgain).
 #include <cstdint>
 #include <string>
@@ -69,6 +69,8 @@ public:
     void _on_ClockTimer_timeout() { update_time(); }
     void _on_inventory2_pressed();
     void _on_map_pressed();
+    // The money display opens the wallet view ("showwallet").
+    void _on_money_pressed();
     void _on_map2_pressed();
     void _on_TryAgain_pressed();
     void _on_fastforward_toggled(bool on);

@@ -9,12 +9,15 @@
 #include "game/play/gameover.hpp"
 #include "game/play/play_scene.hpp"
 #include "game/play/upgrade_popup.hpp"
+#include "game/widgets/widget_types.hpp"
 #include "model/model.hpp"
 
 namespace rudoz {
 
 void register_play_types() {
     static const bool done = [] {
+        // The HUD carries the wallet view.
+        register_widget_types();
         node_types().add<PlayerStats>();
         node_types().add<DisruptionWidget>();
         node_types().add<Hud>();

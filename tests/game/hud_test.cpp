@@ -5,6 +5,7 @@
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "game/widgets/wallet_view.hpp"
 #include "model/digest.hpp"
 #include "model/progression.hpp"
 #include "model/transform.hpp"
@@ -74,6 +75,21 @@ TEST_F(HudTest, TheStomachButtonAndMoneyShowTheMeterAndWallet) {
     g.game_data["wallet"][Key(int64_t(10000))] = 5;
     hud->update_hud();
     EXPECT_EQ(play.run.node<Label>("HUD/nav/money/Label")->text(), "50,000");
+}
+
+TEST_F(HudTest, TheMoneyDisplayOpensTheWalletView) {
+    open();
+    g.game_data["wallet"] = Variant(g.get_coin_list());
+    g.game_data["wallet"][Key(int64_t(100))] = 3;
+    auto* view = play.run.node<ShowWallet>("HUD/showwallet");
+    ASSERT_NE(view, nullptr);
+    play.run.click("HUD/nav/money/Open");
+    play.run.tree.advance(0.4);
+    EXPECT_EQ(view->panel()->position(), view->shown_position());
+    EXPECT_EQ(view->coin_area()->child_count(), 3u);
+    play.run.click("HUD/nav/money/Open");
+    play.run.tree.advance(0.4);
+    EXPECT_EQ(view->panel()->position(), view->hidden_position());
 }
 
 TEST_F(HudTest, DayTurnsToNightAtTick168AndEachNewHudAnnouncesFresh) {
