@@ -121,17 +121,18 @@ def hands(front):
             parts += shadowed(sleeve, SLEEVE, width=3, step=20, amp=1.4, offset=5)
             parts.append(line([(cx + side * 196, 212), (cx + side * 132, 196)], stroke=SLEEVE_DARK, width=2))
             parts.append(line([(cx + side * 208, 260), (cx + side * 150, 250)], stroke=SLEEVE_DARK, width=2))
-        palm = [(cx - 150, 170), (cx - 60, 236), (cx, 246), (cx + 60, 236), (cx + 150, 170), (cx + 110, 210),
-                (cx, 272), (cx - 110, 210)]
+        palm = [(cx - 150, 160), (cx - 70, 198), (cx, 206), (cx + 70, 198), (cx + 150, 160), (cx + 132, 222),
+                (cx + 62, 272), (cx, 282), (cx - 62, 272), (cx - 132, 222)]
         parts.append(shape(wobble(palm, amp=1.0, step=14), SKIN, width=3))
-        parts.append(line([(cx - 80, 236), (cx, 256), (cx + 80, 236)], stroke=SKIN_DARK, width=1.5))
+        parts.append(line([(cx - 80, 236), (cx, 252), (cx + 80, 236)], stroke=SKIN_DARK, width=1.5))
+        parts.append(line([(cx, 214), (cx, 270)], stroke=SKIN_DARK, width=1.2))
         comment = "item viewer hands, back layer, 480x320 logical, drawn centred; the item sits over (240,120)"
     else:
         for side in (-1, 1):
-            thumb = [(cx + side * 150, 168), (cx + side * 112, 120), (cx + side * 92, 100), (cx + side * 80, 112),
-                     (cx + side * 96, 150), (cx + side * 118, 184)]
+            thumb = [(cx + side * 150, 176), (cx + side * 124, 146), (cx + side * 98, 130), (cx + side * 84, 138),
+                     (cx + side * 98, 164), (cx + side * 122, 192)]
             parts.append(shape(wobble(thumb, amp=0.8, step=10), SKIN, width=3))
-            parts.append(line([(cx + side * 90, 110), (cx + side * 98, 118)], stroke=SKIN_DARK, width=1.5))
+            parts.append(line([(cx + side * 92, 136), (cx + side * 100, 144)], stroke=SKIN_DARK, width=1.5))
             cuff = [(cx + side * 160, 150), (cx + side * 118, 186), (cx + side * 140, 212), (cx + side * 190, 176)]
             parts.append(shape(wobble(cuff, amp=0.8, step=10), SLEEVE, width=3))
             for i in range(3):  # fingertips peeking round the sides of the item

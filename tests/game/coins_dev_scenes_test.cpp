@@ -3,6 +3,7 @@
 
 #include "game/widgets/coin_slot.hpp"
 #include "game/widgets/coin_trade.hpp"
+#include "game/widgets/item_viewer.hpp"
 #include "game/widgets/wallet_view.hpp"
 #include "tests/game/coins_stage.hpp"
 
@@ -37,6 +38,15 @@ TEST(CoinsDevScenes, EachOpensItsPanel) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->panel()->position(), view->shown_position());
         EXPECT_GT(view->coin_area()->child_count(), 0u);
+    }
+    {
+        CoinsStage s;
+        s.tree.change_scene("dev/item_viewer");
+        s.tree.advance(1.0);
+        auto* viewer = s.tree.current_scene()->get_node_as<ItemViewer>("ItemViewer");
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->showing);
+        EXPECT_TRUE(viewer->view_button()->visible());
     }
 }
 

@@ -4,9 +4,12 @@
 #include "engine/scene_tree.hpp"
 #include "game/widgets/coin_slot.hpp"
 #include "game/widgets/coin_trade.hpp"
+#include "game/widgets/item_viewer.hpp"
+#include "game/widgets/snack_item.hpp"
 #include "game/widgets/wallet_view.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "model/vender.hpp"
 #include "model/wallet.hpp"
 
 namespace rudoz {
@@ -37,6 +40,8 @@ void CoinsDemo::ready() {
         run_exchange();
     else if (name() == "wallet_view_demo")
         run_wallet_view();
+    else if (name() == "item_viewer_demo")
+        run_item_viewer();
 }
 
 void CoinsDemo::run_coin_slot() {
@@ -88,6 +93,21 @@ void CoinsDemo::run_exchange() {
             }
         },
         this);
+}
+
+void CoinsDemo::run_item_viewer() {
+    auto* viewer = get_node_as<ItemViewer>("ItemViewer");
+    Model* m = Model::of(*this);
+    if (!viewer || !m) return;
+    viewer->confirmed.connect(this, [](Variant record) { log_info("item viewer demo: took " + record.to_string()); });
+    viewer->view.connect(this, [](Variant record) { log_info("item viewer demo: reads " + record.to_string()); });
+    // A paper from the machine's tray, so both buttons show.
+    auto item = make_item_node(*tree(), m->vender().get_new_item("crumpledpaper"));
+    if (!item) return;
+    SnackItem* raw = item.get();
+    add_child_node(std::move(item));
+    viewer->inspect = false;
+    viewer->show_item(raw);
 }
 
 void CoinsDemo::run_wallet_view() {
