@@ -150,7 +150,7 @@ def street(key):
             sprite("rightglow", "ui/arrow_right_hover", position=[1232, 360], scale=[1.3, 1.3], visible=False),
             button("left", [16, 328], "ui/arrow_left_normal", "ui/arrow_left_hover"),
             button("right", [1200, 328], "ui/arrow_right_normal", "ui/arrow_right_hover")]},
-        {"instance": "game/narrative/bg_dialogues", "name": "BG_Dialogues"},
+        {"instance": "game/narrative/bg_dialogues", "name": "BG_Dialogues", "props": {"position": [0, 70]}},
         sprite("Warning", "streets/police_warning", centered=False, visible=False),
         {"type": "Node2D", "name": "Wallet", "props": {"visible": False, "position": [0, 720]}, "children": [
             {"type": "Node2D", "name": "bg", "children": [
@@ -176,6 +176,8 @@ def street(key):
         timer("LevelTimer", 1.0, False, True),
         timer("FreeCoinTimer", 65.0, True, False),
         timer("DisruptTimer", 1.0, False, True),
+        {"instance": "game/widgets/inventoryv2", "name": "inventoryv2"},
+        {"instance": "game/widgets/foodstorage", "name": "foodstorage"},
         {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
         {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
         {"instance": "game/hud", "name": "HUD"},
@@ -194,6 +196,7 @@ def street(key):
         ["Wallet/HideCup", "pressed", "_on_hide_cup_pressed"], ["Wallet/WrapUp", "pressed", "_on_wrap_up_pressed"],
         ["Wallet/Anim", "animation_finished", "_on_animation_player_animation_finished"],
         ["dialogue_ui", "finished", "_on_dialogue_ui_finished"],
+        ["inventoryv2", "item_release", "_on_inventoryv_2_item_release"],
     ]
     return {"root": {"type": "Node2D", "name": key, "script": "LevelScene", "children": children},
             "connections": connections}

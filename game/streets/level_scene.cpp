@@ -17,6 +17,7 @@
 #include "game/hud/hud.hpp"
 #include "game/narrative/bg_dialogues.hpp"
 #include "game/shell/animation_catalogue.hpp"
+#include "game/widgets/food_storage.hpp"
 #include "game/widgets/snack_item.hpp"
 #include "model/begging.hpp"
 #include "model/globals.hpp"
@@ -324,8 +325,11 @@ void LevelScene::spawn_item(const Variant& record) {
 }
 
 void LevelScene::_on_show_box_pressed() {
-    if (Node* storage = get_node("foodstorage"))
-        if (storage->call("show_inventory", Array{Variant(true)})) return;
+    if (auto* storage = get_node_as<FoodStorage>("foodstorage")) {
+        storage->parent = name();  // this street's box, whatever scene was running when the panel was made
+        storage->show_inventory(true);
+        return;
+    }
     log_warning("street \"" + name() + "\": no storage panel for the begging box");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/label.hpp"
 #include "game/widgets/action_box.hpp"
+#include "game/widgets/food_storage.hpp"
 #include "model/escalation.hpp"
 #include "model/progress_facts.hpp"
 #include "model/save.hpp"
@@ -287,6 +288,25 @@ TEST(StreetMemory, AnHourOnTheBusiestStreetHoldsFlatNodes) {
     // Passers-by, falling coins and remarks come and go; what stays is the
     // cup view's few coins of each kind.
     EXPECT_LT(most, after_a_minute + 400) << "after a minute " << after_a_minute;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Streets, TheBoxButtonOpensTheStoragePanelOnThisStreetsBox) {
+    StreetRun s;
+    LevelScene* street = s.open_quiet("busy");
+    EXPECT_FALSE(street->get_node_as<CanvasItem>("UI/ShowBox")->visible());  // no box yet
+    s.globals.game_data["begging_box_available"] = true;
+    street = s.open_quiet("busy");
+    EXPECT_TRUE(street->get_node_as<CanvasItem>("UI/ShowBox")->visible());
+    street->_on_show_box_pressed();
+    auto* storage = street->get_node_as<FoodStorage>("foodstorage");
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(storage->showing);
+    EXPECT_TRUE(storage->begging_mode);
+    EXPECT_EQ(&storage->right_list(), &s.globals.game_data["box_storage"][Key("busy")]);
 }
 
 }  // namespace
