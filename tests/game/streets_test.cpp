@@ -310,3 +310,23 @@ TEST(Streets, TheBoxButtonOpensTheStoragePanelOnThisStreetsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StreetDevScenes, StageTheirHourPassersByAndWarning) {
+    for (const char* sc : {"dev/street_busy_day", "dev/street_busy_night", "dev/street_nightclub_day",
+                           "dev/street_nightclub_night"}) {
+        StreetRun s;
+        auto* street = dynamic_cast<LevelScene*>(s.run.open(sc));
+        ASSERT_NE(street, nullptr) << sc;
+        s.run.tree.advance(2.0);
+        const bool night = std::string(sc).ends_with("night");
+        EXPECT_EQ(street->curr_scene, night ? "night" : "day") << sc;
+        EXPECT_GT(street->get_node("BG/Walkers")->child_count() + street->get_node("BG/Walkers2")->child_count(), 0u)
+            << sc;
+        const bool warns = std::string(sc) == "dev/street_busy_night" || std::string(sc) == "dev/street_nightclub_day";
+        EXPECT_EQ(street->get_node_as<ActionBox>("action_box")->showing, warns) << sc;
+    }
+}
+
+}  // namespace
