@@ -42,6 +42,16 @@ const std::vector<std::string>& TextTables::table_order() {
     return order;
 }
 
+std::optional<Variant> TextTables::read_table(std::string_view name, std::string_view text, std::string* problem) {
+    JsonParseResult r = parse_json_text(text);
+    if (!r.value) {
+        if (problem) *problem = "JSON parse error at line " + std::to_string(r.error_line) + ": " + r.error_message;
+        return std::nullopt;
+    }
+    if (name == "default_notes") restore_number_keys(*r.value);
+    return std::move(r.value);
+}
+
 TextTables TextTables::load(const std::string& dir, std::string code, std::vector<std::string>* problems) {
     TextTables t;
     t.code_ = std::move(code);
@@ -51,16 +61,13 @@ TextTables TextTables::load(const std::string& dir, std::string code, std::vecto
         if (!in) continue;
         std::stringstream ss;
         ss << in.rdbuf();
-        JsonParseResult r = parse_json_text(ss.str());
-        if (!r.value) {
-            if (problems)
-                problems->push_back(file.string() + ": JSON parse error at line " + std::to_string(r.error_line) +
-                                    ": " + r.error_message);
+        std::string problem;
+        std::optional<Variant> v = read_table(name, ss.str(), &problem);
+        if (!v) {
+            if (problems) problems->push_back(file.string() + ": " + problem);
             continue;
         }
-        Variant v = std::move(*r.value);
-        if (name == "default_notes") restore_number_keys(v);
-        t.tables_[Key(name)] = std::move(v);
+        t.tables_[Key(name)] = std::move(*v);
     }
     return t;
 }

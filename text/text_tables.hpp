@@ -20,6 +20,9 @@ public:
     // Loads every table file found in `dir`. A file that fails to parse is
     // reported in `problems` and left out; nothing else is checked here.
     static TextTables load(const std::string& dir, std::string code, std::vector<std::string>* problems = nullptr);
+    // One table from its file's text; nothing, with the fault in `problem`, when
+    // it does not parse.
+    static std::optional<Variant> read_table(std::string_view name, std::string_view text, std::string* problem);
 
     const std::string& code() const { return code_; }
     bool has(std::string_view table) const { return tables_.has(Key(table)); }

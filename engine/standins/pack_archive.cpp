@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace rudoz {
 
@@ -10,13 +11,13 @@ namespace {
 constexpr uint8_t KIND_FILE = 0;
 constexpr size_t MAX_PATH = 255;
 
-bool read_exact(std::ifstream& in, char* out, size_t n) {
+bool read_exact(std::istream& in, char* out, size_t n) {
     in.read(out, std::streamsize(n));
     return size_t(in.gcount()) == n;
 }
 
 template <class T>
-bool read_le(std::ifstream& in, T& out) {
+bool read_le(std::istream& in, T& out) {
     unsigned char b[sizeof(T)];
     if (!read_exact(in, reinterpret_cast<char*>(b), sizeof(T))) return false;
     out = 0;
@@ -46,18 +47,9 @@ bool is_safe_pack_path(std::string_view path) {
     return true;
 }
 
-std::optional<std::vector<PackEntry>> read_pack(const std::string& file, std::string& error, const PackLimits& limits) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "not a readable file";
-        return std::nullopt;
-    }
-    const uint64_t file_size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
+namespace {
+std::optional<std::vector<PackEntry>> read_entries(std::istream& in, uint64_t file_size, std::string& error,
+                                                   const PackLimits& limits) {
     std::string magic(PACK_MAGIC.size(), '\0');
     if (!read_exact(in, magic.data(), magic.size()) || magic != PACK_MAGIC) {
         error = "not a content pack (bad header)";
@@ -125,6 +117,28 @@ std::optional<std::vector<PackEntry>> read_pack(const std::string& file, std::st
         return std::nullopt;
     }
     return entries;
+}
+}  // namespace
+
+std::optional<std::vector<PackEntry>> read_pack(const std::string& file, std::string& error, const PackLimits& limits) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "not a readable file";
+        return std::nullopt;
+    }
+    const uint64_t file_size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    return read_entries(in, file_size, error, limits);
+}
+
+std::optional<std::vector<PackEntry>> read_pack_data(std::string_view data, std::string& error,
+                                                     const PackLimits& limits) {
+    std::istringstream in{std::string(data)};
+    return read_entries(in, data.size(), error, limits);
 }
 
 bool write_pack(const std::string& file, const std::vector<PackEntry>& entries, std::string& error) {

@@ -43,6 +43,9 @@ bool is_safe_pack_path(std::string_view path);
 // The pack's entries; nullopt with a readable `error` when it is damaged or unsafe.
 std::optional<std::vector<PackEntry>> read_pack(const std::string& file, std::string& error,
                                                 const PackLimits& limits = {});
+// The same from the pack's bytes.
+std::optional<std::vector<PackEntry>> read_pack_data(std::string_view data, std::string& error,
+                                                     const PackLimits& limits = {});
 // Writes a pack (tests and tools); false with `error` when an entry is unsafe or
 // the file cannot be written.
 bool write_pack(const std::string& file, const std::vector<PackEntry>& entries, std::string& error);

@@ -49,8 +49,9 @@ UnpackRoot& unpack_root() {
     return root;
 }
 
-// Why a pack's content is refused, or "" when every file may be used.
-std::string check_entries(const std::vector<PackEntry>& entries) {
+}  // namespace
+
+std::string DlcLoader::check_entries(const std::vector<PackEntry>& entries) {
     for (const PackEntry& e : entries) {
         if (!DlcLoader::is_data_file(e.path)) return "'" + e.path + "' is not a data file";
         if (!ends_with(e.path, ".json")) continue;
@@ -68,7 +69,6 @@ std::string check_entries(const std::vector<PackEntry>& entries) {
     }
     return "";
 }
-}  // namespace
 
 DlcLoader::ExecutableInfo& DlcLoader::executable() {
     static ExecutableInfo info = [] {

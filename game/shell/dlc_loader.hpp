@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/standins/pack_archive.hpp"
+
 namespace rudoz {
 
 class Globals;
@@ -37,6 +39,8 @@ public:
     static std::vector<std::string> load_dlc(Globals& globals);
     // Opens, checks, unpacks and lays one pack over the assets.
     static bool load_pack(const std::filesystem::path& file);
+    // Why a pack's entries are refused, or "" when every file may be used.
+    static std::string check_entries(const std::vector<PackEntry>& entries);
 
     // Kinds of file a pack may hold.
     static bool is_data_file(const std::string& path);

@@ -7,36 +7,13 @@
 
 #include "engine/rng.hpp"
 #include "engine/value_file.hpp"
+#include "support/fuzz_corpus.hpp"
 
 using namespace rudoz;
-namespace fs = std::filesystem;
+using rudoz::test_support::mutate;
+using rudoz::test_support::seed_corpus;
 
 namespace {
-
-std::vector<std::string> seed_corpus() {
-    std::vector<std::string> inputs;
-    for (const auto& e : fs::directory_iterator(fs::path(RUDOZ_SOURCE_ROOT) / "fuzz" / "corpus" / "value_file")) {
-        std::ifstream in(e.path(), std::ios::binary);
-        inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return inputs;
-}
-
-std::string mutate(std::string s, Rng& rng) {
-    int steps = 1 + int(rng.below(4));
-    for (int i = 0; i < steps; ++i) {
-        size_t at = s.empty() ? 0 : size_t(rng.below(s.size()));
-        switch (rng.below(6)) {
-        case 0: if (!s.empty()) s[at] = char(s[at] ^ (1 << rng.below(8))); break;     // flip a bit
-        case 1: s.insert(s.begin() + long(at), char(rng.below(256))); break;          // insert a byte
-        case 2: if (!s.empty()) s.erase(at, 1 + rng.below(8)); break;                 // drop a few
-        case 3: s.resize(at); break;                                                  // truncate
-        case 4: s.insert(at, s.substr(size_t(rng.below(s.size() + 1)), 16)); break;   // duplicate a chunk
-        case 5: if (!s.empty()) s[at] = "[]{}\",:\\ 0-.enx"[rng.below(16)]; break;    // a syntax byte
-        }
-    }
-    return s;
-}
 
 // What the fuzz target checks: a refusal names a fault inside the input, and an
 // accepted input stores again to a text that reads back to itself.
@@ -57,7 +34,7 @@ void check(const std::string& input) {
 }  // namespace
 
 TEST(ValueFileCorpus, SeedsAndMutationsReadSafely) {
-    auto seeds = seed_corpus();
+    auto seeds = seed_corpus("value_file");
     ASSERT_FALSE(seeds.empty());
     size_t accepted = 0;
     for (const auto& s : seeds) {
