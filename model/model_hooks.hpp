@@ -24,6 +24,9 @@ struct ModelHooks {
     // The root node name of the running scene, nothing during a scene change;
     // when empty, the tree's current scene is asked.
     std::function<std::optional<std::string>()> current_scene;
+    // A short notice for the player over whatever scene runs (a save that
+    // could not be written); without it the log line is all there is.
+    std::function<void(const std::string& text)> notice;
     // Enters a scene behind the fade (the Globals overlay); without it the change is not made.
     std::function<void(std::string_view path)> change_scene;
 };

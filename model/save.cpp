@@ -37,6 +37,14 @@ Save& Save::install(SceneTree& tree, Storage storage) {
     if (!model) model = &Model::install(tree);
     storage.remove_stale_temporaries();
     Save* save = tree.add_autoload("Save", std::make_unique<Save>(*model, std::move(storage)));
+    // The player hears of a failed write at once: a game that never saves
+    // would otherwise look like one that does.
+    save->files_.on_write_failed = [model](std::string_view title) {
+        if (!model->hooks.notice) return;
+        const bool settings = title == SETTINGS;
+        model->hooks.notice(std::string(settings ? "Your settings could not be saved." : "Your game could not be saved.") +
+                            "\nThe data folder cannot be written.");
+    };
     model->hooks.update_save = [save] { save->update_save(); };
     model->hooks.checkpoint_save = [save] { save->checkpoint_save(); };
     return *save;
@@ -95,6 +103,16 @@ Variant& Save::check_dependencies(Variant& record) const {
         fresh.set(std::string(item_code(cap.id)),
                   Dictionary{{"count", Variant(cap.count)}, {"max_perday", Variant(cap.max_perday)}});
     return migrate_save_record(record, routes, Variant(std::move(fresh)));
+}
+
+Save::SaveCheck Save::check_save() {
+    if (!files_.exists(save_name)) return {};
+    SaveFiles::Loaded loaded = files_.game_load(save_name);
+    if (loaded.status != SaveFiles::Status::Ok) return {loaded.status, loaded.kept_as};
+    check_dependencies(loaded.value);
+    if (std::string problem = save_record_problem(loaded.value); !problem.empty())
+        return {SaveFiles::Status::Damaged, files_.set_aside(save_name, problem)};
+    return {SaveFiles::Status::Ok, {}};
 }
 
 bool Save::continue_save() {

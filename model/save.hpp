@@ -57,6 +57,14 @@ public:
     Variant _game_load(std::string_view title) const;
     bool exists(std::string_view title) const { return files_.exists(title); }
     bool exists() const { return exists(save_name); }
+    // Whether there is a save Continue can use. A damaged one is reported and
+    // moved aside here (Damaged, with its new name), one the game may not read
+    // is reported and left (Unreadable); either way Continue is not offered.
+    struct SaveCheck {
+        SaveFiles::Status status = SaveFiles::Status::Missing;
+        std::string kept_as;
+    };
+    SaveCheck check_save();
     std::string get_save_path() const;
 
     // The save record of the running game, in its key order.

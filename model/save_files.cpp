@@ -12,11 +12,10 @@ bool SaveFiles::exists(std::string_view title) const { return storage_.exists(fi
 bool SaveFiles::game_save(std::string_view title, const Variant& value) const {
     std::string error;
     auto text = write_value_file(value, &error);
-    if (!text) {
-        log_error("cannot write " + path_of(title).string() + ": " + error);
-        return false;
-    }
-    return storage_.write_atomic(file_name(title), *text);
+    const bool written = text && storage_.write_atomic(file_name(title), *text);
+    if (!text) log_error("cannot write " + path_of(title).string() + ": " + error);
+    if (!written && on_write_failed) on_write_failed(title);
+    return written;
 }
 
 std::string SaveFiles::set_aside(std::string_view title, std::string_view why) const {

@@ -4,6 +4,7 @@
 // file that is there but cannot be read back is reported once, moved aside
 // under a name that says it is damaged, and treated as absent.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
     explicit SaveFiles(Storage storage) : storage_(std::move(storage)) {}
 
     const Storage& storage() const { return storage_; }
+    // Called with the title of every write that failed (after its log line).
+    std::function<void(std::string_view title)> on_write_failed;
     std::filesystem::path path_of(std::string_view title) const;
     bool exists(std::string_view title) const;
 

@@ -10,6 +10,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/core/loading_screen.hpp"
+#include "game/shell/notif.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/save.hpp"
@@ -24,6 +25,7 @@ GlobalsHud* GlobalsHud::install(Globals& globals) {
     auto* hud = globals.make_child<GlobalsHud>("HUD");
     if (Model* m = Model::of(globals)) {
         m->hooks.change_scene = [hud](std::string_view path) { hud->change_scene(std::string(path)); };
+        m->hooks.notice = [hud](const std::string& text) { hud->show_notice(text); };
         // No scene is running while one is being changed behind the fade.
         m->hooks.current_scene = [hud]() -> std::optional<std::string> {
             SceneTree* t = hud->tree();
@@ -92,6 +94,23 @@ void GlobalsHud::_on_loading_screen_done() {
     changing_ = false;
     if (SceneTree* t = tree()) t->set_paused(false);
     anim_->play("intro");
+}
+
+void GlobalsHud::show_notice(const std::string& text) {
+    // The same notice still on screen is not stacked again (a save that fails
+    // every day would otherwise pile them up).
+    for (Node* c : children())
+        if (auto* shown = dynamic_cast<Notif*>(c); shown && !shown->is_queued_for_deletion() && shown->label == text)
+            return;
+    std::unique_ptr<Node> made = tree() ? tree()->scenes().instance(Notif::SCENE) : nullptr;
+    auto* notice = dynamic_cast<Notif*>(made.get());
+    if (!notice) {
+        log_error("no notice scene; not shown: " + text);
+        return;
+    }
+    notice->label = text;
+    notice->set_process_mode(ProcessMode::Always);  // shows through a paused scene change
+    add_child_node(std::move(made));
 }
 
 void GlobalsHud::reload_scene() {

@@ -27,6 +27,8 @@ public:
     void change_scene(const std::string& path);
     // "f5": the running scene again, at once (no fade, no pause, location unchanged).
     void reload_scene();
+    // Shows a short notice over every scene (the game's notification label).
+    void show_notice(const std::string& text);
     // "screenshot": the next frame as "<random number>.png" in the data folder.
     // False when there is no window (headless) to take it from.
     bool screenshot();

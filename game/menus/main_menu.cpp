@@ -54,6 +54,11 @@ Dictionary MainMenu::developer_wallet() {
 
 Globals* MainMenu::globals() const { return globals_of(*this); }
 
+std::string MainMenu::damaged_save_text(const std::string& kept_as, const std::string& folder) {
+    if (kept_as.empty()) return "Your save could not be read, and it could not be moved aside either.";
+    return "Your save could not be read. It was kept aside as\n" + kept_as + "\nin " + folder + ".";
+}
+
 bool MainMenu::has_save() const {
     const Save* save = Save::of(*this);
     return save && save->exists();
@@ -74,7 +79,16 @@ void MainMenu::ready() {
     if (Node* dlc = get_node("Dlc")) dlc->set("visible", Variant(g->is_dlc_loaded));
     if (auto* version = get_node_as<Label>("VersionLabel")) version->set_text(version_text(*g));
 
-    const bool saved = has_save();
+    // Continue and the gallery need a save that reads; a damaged one is set
+    // aside by the check and the player is told where it went, once.
+    Save* save = Save::of(*this);
+    const Save::SaveCheck check = save ? save->check_save() : Save::SaveCheck{};
+    const bool saved = check.status == SaveFiles::Status::Ok;
+    if (auto* box = get_node_as<ActionBox>("action_box"); box && check.status == SaveFiles::Status::Damaged)
+        box->show_action("damaged_save", damaged_save_text(check.kept_as, save->files().storage().dir().string()), true,
+                         "OK");
+    if (auto* box = get_node_as<ActionBox>("action_box"); box && check.status == SaveFiles::Status::Unreadable)
+        box->show_action("unreadable_save", UNREADABLE_SAVE_TEXT, true, "OK");
     if (auto* load = get_node_as<BaseButton>("LoadGame")) {
         load->set_disabled(!saved);
         set_caption_color(load, saved ? "#ffffff" : "#494949");

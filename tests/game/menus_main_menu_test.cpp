@@ -3,10 +3,12 @@
 #include <fstream>
 
 #include "engine/log.hpp"
+#include "engine/storage.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/menu_util.hpp"
+#include "game/shell/notif.hpp"
 #include "game/widgets/action_box.hpp"
 #include "model/vender.hpp"
 #include "model/world_tables.hpp"
@@ -215,4 +217,42 @@ TEST_F(MainMenuTest, TheDisclaimerLeadsToTheMenuOnlyAfterItsFade) {
     run.click("Continue");
     run.settle();
     EXPECT_EQ(run.last_switch(), MainMenu::SCENE);
+}
+
+TEST_F(MainMenuTest, ADamagedSaveIsToldOnceAndContinueAndGalleryAreGrey) {
+    { std::ofstream(data.path() / "wdata.dat") << "not a save at all"; }
+    {
+        MenuRun run(data.path());
+        run.open(MainMenu::SCENE);
+        auto* box = run.node<ActionBox>("action_box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->showing);
+        const std::string told = box->text_label()->text();
+        EXPECT_NE(told.find("could not be read. It was kept aside as\nwdata.dat.damaged-"), std::string::npos) << told;
+        EXPECT_NE(told.find(data.path().string()), std::string::npos) << told;
+        EXPECT_TRUE(run.node<BaseButton>("LoadGame")->disabled());
+        EXPECT_TRUE(run.node<BaseButton>("Gallery")->disabled());
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "wdata.dat"));
+    }
+    MenuRun again(data.path());
+    again.open(MainMenu::SCENE);
+    EXPECT_FALSE(again.node<ActionBox>("action_box")->showing);  // told once
+    EXPECT_TRUE(again.node<BaseButton>("LoadGame")->disabled());
+}
+
+TEST_F(MainMenuTest, AFailedSaveOrSettingsWriteShowsTheNotice) {
+    MenuRun run(data.path());
+    run.open(MainMenu::SCENE);
+    Storage::set_write_hook([](Storage::WriteStep) { return false; });
+    EXPECT_FALSE(run.save.update_save());
+    EXPECT_FALSE(run.save.checkpoint_save());  // the same notice is not stacked
+    EXPECT_FALSE(run.globals.update_settings_data());
+    Storage::set_write_hook(nullptr);
+    std::vector<std::string> shown;
+    for (Node* c : run.globals.get_node("HUD")->children())
+        if (auto* n = dynamic_cast<Notif*>(c)) shown.push_back(n->label);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Your game could not be saved.\nThe data folder cannot be written.",
+                                               "Your settings could not be saved.\nThe data folder cannot be written."}));
+    run.tree.advance(5.0);  // the notices fade and go
+    for (Node* c : run.globals.get_node("HUD")->children()) EXPECT_EQ(dynamic_cast<Notif*>(c), nullptr);
 }
