@@ -346,3 +346,38 @@ TEST(DialogueUi, ABoxLeavingWithItsSceneLetsTheMetersRunAgain) {
     t.tree.step_frames(1);
     EXPECT_FALSE(t.globals.dialogue_active);
 }
+
+TEST(DialogueUi, ClickingTheTextWhileChoicesShowKeepsTheChoices) {
+    Talk t;
+    t.box->init_talk(slides({"Pick one."}), "asked", {},
+                     Dictionary{{"choice1", Dictionary{{"text", "Yes"}, {"outcome", "yes"}}}});
+    auto* base = t.box->get_node_as<Control>("Frame/BaseClick");
+    ASSERT_NE(base, nullptr);
+    t.tree.advance(1.0);
+    t.click(base);  // past the last slide: the choices
+    ASSERT_TRUE(t.box->choice(1)->visible());
+    for (int i = 0; i < 3; ++i) {
+        t.click(base);
+        t.tree.advance(0.5);
+        EXPECT_TRUE(t.box->choice(1)->visible()) << "click " << i;
+    }
+    t.click(t.box->choice(1));
+    ASSERT_EQ(t.outcomes.size(), 1u);
+
+    // The same in a story node with choices.
+    Talk s;
+    s.box->initialize(Dictionary{{"arc", Dictionary{{"door", Dictionary{{"content", Array{Variant("A door.")}},
+                                                                        {"choice1", Dictionary{{"choice", "Knock"},
+                                                                                               {"response", Array{}},
+                                                                                               {"outcome", "Knocked"}}}}}}}});
+    s.box->init_start("arc", "door");
+    auto* story_base = s.box->get_node_as<Control>("Frame/BaseClick");
+    s.tree.advance(1.0);
+    s.click(story_base);
+    ASSERT_TRUE(s.box->choice(1)->visible());
+    for (int i = 0; i < 3; ++i) {
+        s.click(story_base);
+        s.tree.advance(0.5);
+        EXPECT_TRUE(s.box->choice(1)->visible()) << "story click " << i;
+    }
+}
