@@ -42,7 +42,10 @@ void InventoryV2::ready() {
                 const std::string name = b->name();
                 b->pressed.connect(this, [this, name] { answer(name); });
             }
-    for (auto [arrow, dir] : {std::pair{up_, -1}, std::pair{down_, 1}}) {
+    for (const auto& arrow_dir : {std::pair{up_, -1}, std::pair{down_, 1}}) {
+        // Named copies: lambdas may not capture structured bindings in every compiler the project uses.
+        auto* arrow = arrow_dir.first;
+        const int dir = arrow_dir.second;
         if (!arrow) continue;
         CanvasItem* glow = get_node_as<CanvasItem>("Panel/" + arrow->name() + "_glow");
         if (glow) {
