@@ -61,10 +61,10 @@ class GirlBody:
     def arm(self, p, fig, side, angle, look, view):
         G.sleeve(p, fig, side, angle, look, segmented=5 if look.arms == "segmented" else 0)
 
-    def head(self, p, fig, look, view, extra_eyes):
+    def head(self, p, fig, look, view):
         if view in ("front", "talk", "begging"):
             G.hair_back(p, fig, look)
-            G.face(p, fig, look, "talk" if view == "talk" else "front", extra_eyes)
+            G.face(p, fig, look, "talk" if view == "talk" else "front")
             G.fringe(p, fig, look)
         else:
             G.head_back(p, fig, look)
@@ -127,24 +127,21 @@ def compose(p, form, view, body=None, stages=None):
         p.begin(upper)
     layer("behind")
     la, ra = body.arms(view)
-    if view in ("back", "point", "bend"):
-        # from behind, her arms hang behind nothing: draw them before the hoodie's back
+    from_behind = view in ("back", "point", "bend")
+    if from_behind:
+        # seen from behind, the hoodie's back covers the tops of her sleeves
         body.arm(p, fig, -1, la, look, view)
         body.arm(p, fig, 1, ra, look, view)
-        body.torso(p, fig, look, view)
-        layer("body")
-    else:
-        body.torso(p, fig, look, view)
-        layer("body")
+    body.torso(p, fig, look, view)
+    layer("body")
     if seated:
         p.end()
         body.legs(p, fig, look, view)
         p.begin(upper)
-    if view not in ("back", "point", "bend"):
+    if not from_behind:
         body.arm(p, fig, -1, la, look, view)
         body.arm(p, fig, 1, ra, look, view)
-    extra_eyes = None
-    body.head(p, fig, look, view, extra_eyes)
+    body.head(p, fig, look, view)
     layer("face")
     layer("top")
     if upper:

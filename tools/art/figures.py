@@ -39,7 +39,7 @@ def girl_files():
                 300, 600, "Rudoz as %s, %s view, 300x600 logical; feet on y 592, centre x 150" % (form, view), p.body())
         sil = body_pen(form, "front", True, "rudoz/front/" + form).body()
         # galleries: the front drawing on a dark card; the locked picture is its silhouette
-        for suffix, content, back in (("", bodies["front"], "#2e2a33"), ("_black", sil, "#141217")):
+        for suffix, content, back in (("", bodies["front"], "#2e2a33"), ("_black", sil, "#3d3843")):
             files["gallery/rudoz/%s%s.svg" % (form, suffix)] = svg(
                 GALLERY_W, GALLERY_H, "route gallery cell of Rudoz as %s%s, %dx%d logical" % (
                     form, " (not yet found: silhouette)" if suffix else "", GALLERY_W, GALLERY_H),

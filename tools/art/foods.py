@@ -5,6 +5,8 @@ The codes, folders and file names are read from the model's own catalogue
 import os
 import re
 
+import foods_creatures
+import foods_drinks
 import foods_plain
 import foods_route
 import foods_strange
@@ -15,7 +17,7 @@ ROW = re.compile(r'\{"([^"]+)", "([^"]+)", "([^"]*)", (\d+), (\d+)\}')
 FOLDER = re.compile(r"^\s*//\s*(\w+)\s*$")
 
 DRAWERS = {}
-for _table in (foods_plain.D, foods_strange.D, foods_route.D):
+for _table in (foods_plain.D, foods_drinks.D, foods_strange.D, foods_route.D, foods_creatures.D):
     DRAWERS.update(_table)
 
 

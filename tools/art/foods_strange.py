@@ -3,7 +3,7 @@ import math
 
 import food_bits as b
 import food_kit as k
-from ink import INK, mix, number
+from ink import INK
 
 D = {}
 

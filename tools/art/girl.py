@@ -132,6 +132,12 @@ def torso(p, fig, look, view):
     p.path(p.smooth(pts, True, 1.0), look.hoodie, INK, 3.2)
     p.curve([(150 - bw * 0.98, bot - 10), (150, bot - 2), (150 + bw * 0.98, bot - 10)], look.hoodie_dark, 5)
     if view in ("front", "talk", "begging"):
+        # the hood bunched round her neck, and the neck rising out of it
+        p.path(p.smooth([(150 - 64 * wf, top + 12), (150 - 46 * wf, top - 20), (150, top - 30), (150 + 46 * wf, top - 20),
+                         (150 + 64 * wf, top + 12), (150, top + 30)], True, 0.8), mix(look.hoodie, "#ffffff", 0.12), INK, 3)
+        p.blob(150, top - 8, 30, 13, look.hoodie_dark, 2.4, n=12)
+        p.poly([(134, fig.neck[1] - 24), (166, fig.neck[1] - 24), (164, top - 2), (136, top - 2)], look.skin_shade, 2.2,
+               amp=0.6, opacity=look.skin_opacity)
         # the pocket and the drawstrings
         pw = 58 * wf + look.belly * 20
         p.poly([(150 - pw, 352 - look.float + look.belly * 6), (150 + pw, 352 - look.float + look.belly * 6),
@@ -158,7 +164,9 @@ def hair_back(p, fig, look):
     for i in range(n):
         t = 2 * math.pi * i / n
         r = 1.0 + (0.14 if i % 2 else 0.0)
-        pts.append((hx + math.cos(t) * (rx + 22) * r, hy + 6 + math.sin(t) * (ry + 18) * r))
+        # below the ears the hair falls behind the face, never under the chin
+        down = (ry + 18) * r if math.sin(t) < 0.3 else (ry - 4) * r
+        pts.append((hx + math.cos(t) * (rx + 22) * r, hy + 6 + math.sin(t) * down))
     p.poly(pts, look.hair, 3, amp=1.4, step=18)
 
 
@@ -172,8 +180,8 @@ def strands(p, fig, look, n):
         p.curve([(x0, y0), ((x0 + x1) / 2 + p.u(-5, 5), (y0 + y1) / 2), (x1, y1)], INK, 2)
 
 
-def face(p, fig, look, view, eyes=None):
-    """The face, front views: skin, eyes, nose, mouth, fringe. `eyes` lists extra eyes (x, y, r)."""
+def face(p, fig, look, view):
+    """The face, front views: skin, eyes, nose and mouth (the fringe comes after)."""
     hx, hy = fig.head
     rx, ry = fig.head_r
     p.path(p.smooth(p.ring(hx, hy + 6, rx, ry, 14), True, 0.8), look.skin, INK, 3, opacity=look.skin_opacity)
@@ -192,14 +200,8 @@ def face(p, fig, look, view, eyes=None):
         p.dot(ex, ey + 2, 11 * es, look.iris, ry=13.5 * es)
         p.dot(ex, ey + 2, 6 * es, look.pupil, ry=7.5 * es)
         p.dot(ex - 4 * es, ey - 4 * es, 2.9 * es, "#ffffff")
-        p.curve([(ex - 19 * es, ey - 4), (ex, ey - 18 * es), (ex + 19 * es, ey - 4)], INK, 3)
-    for (x, y, r) in eyes or []:
-        if look.eye_glow:
-            p.glow(x, y, r * 1.8, r * 1.7, look.eye_glow, 3, 0.12)
-        p.blob(x, y, r, r * 1.1, look.eye_white, 2, n=10, jitter=0.3)
-        p.dot(x, y + 1, r * 0.66, look.iris, ry=r * 0.8)
-        p.dot(x, y + 1, r * 0.34, look.pupil, ry=r * 0.44)
-        p.dot(x - r * 0.25, y - r * 0.3, r * 0.16, "#ffffff")
+        # heavy lids that droop at the outer corners: tired and sad, never cross
+        p.curve([(ex + s * 18 * es, ey - 1), (ex + s * 2, ey - 19 * es), (ex - s * 15 * es, ey - 15 * es)], INK, 3)
     p.curve([(hx - 1, hy + 34), (hx + 3, hy + 40), (hx - 2, hy + 42)], INK, 1.8)
     my = hy + 54 * look.head
     if view == "talk" or look.mouth == "open":
@@ -229,7 +231,7 @@ def fringe(p, fig, look):
     zig = []
     for i in range(9):
         x = hx + rx + 4 - (2 * rx + 8) * i / 8
-        zig.append((x, hy - 22 * k + (18 * k if i % 2 else 0)))
+        zig.append((x, hy - 34 * k + (16 * k if i % 2 else 0)))
     p.poly(pts + zig, look.hair, 3, amp=1.0, step=20)
     for s in (-1, 1):
         p.poly([(hx + s * (rx - 4), hy - 30 * k), (hx + s * (rx + 10), hy + 30 * k), (hx + s * (rx - 2), hy + 80 * k),

@@ -44,9 +44,9 @@ class Person(C.GirlBody):
         look.head, look.eye_size = self.head_size, self.eyes
         look.hair_strands = 3
 
-    def head(self, p, fig, look, view, extra_eyes):
+    def head(self, p, fig, look, view):
         G.hair_back(p, fig, look)
-        G.face(p, fig, look, "talk" if view == "talk" else "front", extra_eyes)
+        G.face(p, fig, look, "talk" if view == "talk" else "front")
         self.face_details(p, fig, look)
 
     def face_details(self, p, fig, look):
@@ -118,30 +118,45 @@ class Husband(Person):
     coat_dark = "#2a3442"
     hair = "#2a2226"
     skin = "#c09a80"
-    place = (0.95, 140, 630)
+    place = (0.95, 120, 630)
 
     def face_details(self, p, fig, look):
         hx, hy = fig.head
         p.curve([(hx - 30, hy + 56), (hx, hy + 66), (hx + 30, hy + 56)], "#2a2226", 3, opacity=0.7)
 
     def behind(self, p, fig, look, view):
-        # the wife, in a long coat, a little behind him on the right, a hand on her belly
-        skin = mix(look.skin, "#d8c2ad", 0.5)
-        p.begin("translate(150 70) scale(0.84)")
-        p.path(p.smooth([(150, 250), (236, 290), (256, 420), (244, 600), (70, 600), (56, 420), (70, 290)], True, 1.2),
-               "#7a5a4a", INK, 3)
-        p.path(p.smooth([(170, 330), (236, 380), (244, 450), (200, 500), (160, 470)], True, 0.8),
-               mix("#7a5a4a", "#ffffff", 0.08), INK, 2.4)
-        p.path(p.smooth([(92, 150), (100, 60), (150, 46), (204, 64), (210, 150), (226, 280), (150, 250), (76, 280)], True, 1),
-               "#3a2a22", INK, 3)
-        p.blob(150, 130, 46, 52, skin, 3, n=14)
-        p.path(p.smooth([(104, 110), (120, 76), (160, 70), (196, 96), (150, 90)], True, 0.6), "#3a2a22", INK, 2.4)
-        for s in (-1, 1):
-            p.dot(150 + s * 18, 132, 4.5, "#2a1e26", ry=5.5)
-            p.dot(150 + s * 18 - 1.5, 130, 1.2, "#ffffff")
-        p.curve([(140, 162), (150, 158), (160, 162)], INK, 2)
-        p.blob(206, 430, 14, 10, skin, 2, n=10)
+        # his wife stands a step behind him on the right, a hand on her belly, worried
+        p.begin("translate(150 60) scale(0.86)")
+        C.compose(p, "healthy0", "front", WIFE)
         p.end()
+
+
+class Wife(Person):
+    """The husband's wife: a long coat over her belly, long hair, one hand resting on the belly."""
+    coat = "#7a5a4a"
+    coat_dark = "#5a4034"
+    hair = "#3a2a22"
+    skin = "#d0b098"
+    head_size = 0.9
+    eyes = 0.78
+
+    def base(self, look):
+        Person.base(self, look)
+        look.belly = 1.4
+        look.mouth = "sad"
+
+    def arms(self, view):
+        return (-34, -8)
+
+    def head(self, p, fig, look, view):
+        hx, hy = fig.head
+        p.path(p.smooth([(hx - 60, hy), (hx - 66, hy + 110), (hx - 30, hy + 140), (hx + 30, hy + 140), (hx + 66, hy + 110),
+                         (hx + 60, hy)], True, 1.0), look.hair, INK, 3)
+        Person.head(self, p, fig, look, view)
+        G.fringe(p, fig, look)
+
+
+WIFE = Wife()
 
 
 class Starving(Person):
@@ -248,7 +263,7 @@ def files():
                 HOVER_W, HOVER_H, "%s as %s in the side view, %dx%d logical; feet on the bottom edge" % (
                     npc, form, HOVER_W, HOVER_H), framed(front, HOVER_W, HOVER_H, 0.66, 1, -2))
             sil = npc_pen(npc, form, "front", True).body()
-            for suffix, content, back in (("", front, "#2e2a33"), ("_black", sil, "#141217")):
+            for suffix, content, back in (("", front, "#2e2a33"), ("_black", sil, "#3d3843")):
                 out["gallery/%s/%s%s.svg" % (npc, form, suffix)] = svg(
                     200, 260, "route gallery cell of %s as %s%s, 200x260 logical" % (
                         npc, form, " (not yet found: silhouette)" if suffix else ""),

@@ -254,6 +254,11 @@ def liquid_draw(c):
                 drip(p, hxp, 430, 10 + 10 * s, water)
     if c.layer == "face":
         if c.front:
+            # the see-through face holds a few rising bubbles, more as she turns to water
+            for k in range(2 * s + 1):
+                bx, by = hx + p.u(-40, 40), hy + p.u(-20, 50)
+                p.blob(bx, by, 3 + k % 3, 3 + k % 3, "#cfeef8", 1, n=8, opacity=0.7)
+                p.dot(bx - 1, by - 1, 1, "#ffffff")
             for k in range(s + 1):
                 drip(p, hx + p.u(-30, 30), hy + 60 * f.look.head, 6 + 6 * s)
             for sx in (-1, 1):
@@ -264,12 +269,14 @@ def liquid_draw(c):
 
 # ---- parasite: bugs move in ----------------------------------------------------
 
-def small_bug(p, x, y, r, rot, shell="#3a2a1e"):
+def small_bug(p, x, y, r, rot, shell="#9a5a26"):
     p.begin("translate(%.1f %.1f) rotate(%.1f)" % (x, y, rot))
     for k in (-1, 0, 1):
         p.line([(-r * 0.5, k * r * 0.5), (-r * 1.4, k * r * 0.6 - 1)], INK, 1)
         p.line([(r * 0.5, k * r * 0.5), (r * 1.4, k * r * 0.6 - 1)], INK, 1)
     p.blob(0, 0, r * 0.6, r, shell, 1.3, n=9, jitter=0.2)
+    p.line([(0, -r * 0.6), (0, r * 0.8)], INK, 0.8, opacity=0.6)
+    p.dot(-r * 0.2, -r * 0.2, r * 0.16, "#ffd28a", opacity=0.7)
     p.dot(0, -r * 0.9, r * 0.4, INK)
     p.end()
 
@@ -292,10 +299,11 @@ def parasite_draw(c):
             p.line([(150 + side * 20, 280), (150 + side * 100, 420)], "#5a8a3a", 2)
     if c.layer == "body":
         for i, (x, y) in enumerate(body_spots(c, 2 + s * 2, "bites")):
-            p.dot(x, y, 2.6, "#c0505a")
+            p.dot(x, y, 4, "#e06a6a", opacity=0.6)
+            p.dot(x, y, 2.2, "#c0303a")
         if s >= 2:
             for i, (x, y) in enumerate(body_spots(c, (s - 1) * 3, "bugs")):
-                small_bug(p, x, y, 5, (i * 67) % 360)
+                small_bug(p, x, y, 6, (i * 67) % 360)
         if s >= 5:
             for side in (-1, 1):
                 for k in range(3):

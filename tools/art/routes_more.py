@@ -113,18 +113,21 @@ def leech_look(l, s, n):
     l.sunken = 0.15 * s
     if s >= 3:
         l.mouth = "round"
-    l.hoodie = mix(l.hoodie, "#3a3a3a", 0.3 * t)
+    l.hoodie = mix(l.hoodie, "#6a6a70", 0.3 * t)
 
 
 def fat_leech(p, x, y, length, rot):
+    """A swollen leech: glossy olive-black, a pale stripe along its back, a sucker at each end."""
     p.begin("translate(%.1f %.1f) rotate(%.1f)" % (x, y, rot))
     pts = [(-length / 2, 0), (-length / 4, -2), (0, 1), (length / 4, -1), (length / 2, 0)]
-    p.curve(pts, INK, 10)
-    p.curve(pts, "#2a1e22", 7.6)
-    for i in range(1, 4):
-        xx = -length / 2 + length * i / 4
-        p.line([(xx, -3), (xx + 0.5, 3)], "#5a4a50", 0.9)
-    p.dot(-length / 5, -2, 2, "#ffffff", opacity=0.35)
+    p.curve(pts, INK, 12)
+    p.curve(pts, "#4a3a22", 9.4)
+    p.curve([(-length / 2 + 3, -1), (0, -0.5), (length / 2 - 3, -1)], "#b09a5a", 1.6)
+    for i in range(1, 5):
+        xx = -length / 2 + length * i / 5
+        p.line([(xx, -4), (xx + 0.5, 4)], "#2a1e12", 0.9)
+    p.dot(length / 2 + 1, 0, 3.2, "#8a3a3a")
+    p.dot(-length / 5, -3, 2, "#ffffff", opacity=0.5)
     p.end()
 
 
@@ -138,7 +141,7 @@ def leech_draw(c):
             p.line([(170 + k * 8, 380 + k * 34), (196 + k * 6, 372 + k * 34)], "#5a4a50", 1.2)
     if c.layer == "body":
         for i, (x, y) in enumerate(body_spots(c, [0, 2, 4, 7, 10][s], "leeches")):
-            fat_leech(p, x, y, 18 + (i % 3) * 5, (i * 53) % 180)
+            fat_leech(p, x, y, 22 + (i % 3) * 6, (i * 53) % 180)
         for k in range(s):
             x, y = body_spots(c, 12, "wet")[k]
             p.curve([(x, y), (x + 6, y - 4)], "#ffffff", 1.6, opacity=0.5)
@@ -156,14 +159,14 @@ def leech_draw(c):
 def fetus_look(l, s, n):
     l.skin = mix(l.skin, "#f0b8b0", 0.3 + 0.2 * s)
     l.skin_opacity = 1 - 0.1 * s
-    l.head = 1 + 0.08 * s
-    l.eye_size = 1 + 0.08 * s
+    l.head = 1 + 0.05 * s
+    l.eye_size = 1 + 0.07 * s
     l.iris = "#3a2a3a"
     l.mouth = "sad"
     l.hair_strands = max(0, 8 - 3 * s)
     l.hoodie = mix(l.hoodie, "#8a5a6a", 0.2 * s)
     if s >= 3:
-        l.float = 40
+        l.float = 24
         l.legs = "sac"
 
 
@@ -173,7 +176,7 @@ def fetus_draw(c):
     if c.layer == "ground_behind" and s >= 3:
         p.shadow(150, c.ground, 90, 8)
     if c.layer == "behind" and s >= 3:
-        p.blob(150, 320, 140, 270, "#f0c8c0", 3, n=20, jitter=2, opacity=0.35)
+        p.blob(150, 318, 140, 262, "#f0c8c0", 3, n=20, jitter=2, opacity=0.35)
     if c.layer == "body":
         for k in range(2 + 2 * s):
             x, y = body_spots(c, 12, "veins")[k]
@@ -184,14 +187,20 @@ def fetus_draw(c):
             p.curve(cord, INK, 9)
             p.curve(cord, "#d88a9a", 6)
             p.curve(cord, "#f0b8c0", 2)
+    if c.layer == "face" and c.front:
+        # thin veins show through the pink, see-through skin of her face
+        for k in range(2 + 2 * s):
+            sx = -1 if k % 2 else 1
+            x, y = hx + sx * p.u(14, 40), hy + p.u(-30, 40)
+            p.curve([(x, y), (x + sx * 6, y + 5), (x + sx * 4, y + 12)], "#c06a7a", 1.2, opacity=0.75)
     if c.layer == "top" and s >= 3:
-        p.path(p.smooth(p.ring(150, 320, 140, 270, 20), True, 1.0), "none", "#f3ecdb", 3, opacity=0.8)
+        p.path(p.smooth(p.ring(150, 318, 140, 262, 20), True, 1.0), "none", "#f3ecdb", 3, opacity=0.8)
         p.curve([(60, 200), (80, 120), (130, 70)], "#ffffff", 4, opacity=0.5)
         if c.view != "begging":
             # the sac holds her curled: knees drawn up under the hoodie
-            p.blob(150, 520, 60, 30, f.look.leggings, 2.6, n=12)
-            p.blob(120, 530, 16, 10, f.look.sneaker, 2, n=10)
-            p.blob(182, 532, 16, 10, f.look.sneaker, 2, n=10)
+            for side in (-1, 1):
+                p.blob(150 + side * 24, 500, 22, 34, f.look.leggings, 2.6, n=12, rot=side * 20)
+                p.blob(150 + side * 40, 532, 18, 9, f.look.sneaker, 2, n=10, rot=side * 30)
 
 
 # ---- alien: eyes and a shell ---------------------------------------------------------
@@ -252,9 +261,9 @@ def alien_draw(c):
                 p.dot(x, y + 1, r * 0.66, f.look.iris, ry=r * 0.8)
                 p.dot(x, y + 1, r * 0.34, f.look.pupil, ry=r * 0.44)
                 p.dot(x - r * 0.25, y - r * 0.3, r * 0.16, "#ffffff")
-        elif s >= 2:
-            for k in range(s - 1):
-                x, y = hx + (k - 0.5) * 30, hy + 10
+        else:
+            for k in range(s):
+                x, y = hx + (k - (s - 1) / 2) * 30, hy + 10
                 p.blob(x, y, 7, 8, f.look.eye_white, 2, n=10)
                 p.dot(x, y, 4.4, f.look.iris)
         if s >= 2:
@@ -353,11 +362,12 @@ def vampire_draw(c):
     if c.layer == "behind" and s >= 3:
         for side in (-1, 1):
             bat_wing(p, side, 120)
-    if c.layer == "body" and s >= 2:
+    if c.layer == "body":
+        # a stiff dark collar rises round her neck, higher with each stage
         for side in (-1, 1):
             sx, sy = f.shoulder_l if side < 0 else f.shoulder_r
-            p.poly([(150 + side * 30, sy - 36), (sx + side * 10, sy - 70), (sx + side * 8, sy + 6)], "#3a1424", 2.6,
-                   amp=0.6)
+            p.poly([(150 + side * 30, sy - 20 - 8 * s), (sx + side * 10, sy - 30 - 16 * s), (sx + side * 8, sy + 6)],
+                   "#3a1424", 2.6, amp=0.6)
     if c.layer == "face" and c.front:
         hk = f.look.head
         p.curve([(hx - 6, hy + 60 * hk), (hx - 5, hy + 70 * hk)], "#8a0a1a", 1.6, opacity=0.8)
