@@ -55,13 +55,10 @@ void CoinTable::fill_table(const Dictionary& coins) {
     for (const auto& [key, count] : coins) {
         const int64_t n = count.as_int();
         if (!key.is_int() || n <= 0) continue;
-        pending_coins[key] = Variant(int64_t(0));
-        for (int64_t i = 0; i < n; ++i) {
-            if (i < max_per_coin)
-                lay_out(key.as_int());
-            else
-                pending_coins[key] = Variant(pending_coins[key].as_int() + 1);
-        }
+        // A denomination without a coin is reported once and left in the wallet.
+        if (!lay_out(key.as_int())) continue;
+        pending_coins[key] = Variant(std::max<int64_t>(n - max_per_coin, 0));
+        for (int64_t i = 1; i < std::min(n, max_per_coin); ++i) lay_out(key.as_int());
     }
 }
 

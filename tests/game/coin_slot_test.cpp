@@ -72,6 +72,28 @@ TEST(CoinSlot, LaysOutFifteenAndOneMorePerInsertion) {
     EXPECT_EQ(s.count(5), 2);
 }
 
+TEST(CoinSlot, EveryDenominationHasItsCoinAndOthersAreReportedOnce) {
+    SlotStage s;
+    for (int64_t d : wallet::denominations()) {
+        auto coin = make_coin(s.tree, d);
+        ASSERT_NE(coin, nullptr) << d;
+        EXPECT_EQ(coin->value(), d);
+        EXPECT_EQ(coin->button()->name(), std::to_string(d));
+        EXPECT_NE(coin->get_node_as<Control>("Control"), nullptr);
+        coin->duplicate_shader();
+        EXPECT_EQ(coin->material, Coin::SHADER);
+        EXPECT_NE(make_display_coin(s.tree, d), nullptr) << d;
+    }
+    EXPECT_TRUE(s.tree.scenes().exists(TRAY_COIN_SCENE));
+    // An edited save's wallet with a coin the game never minted.
+    s.set_wallet({{7, 3}, {10, 2}});
+    LogCapture log;
+    s.open();
+    EXPECT_EQ(log.count("7 is not a valid amount"), 1u);
+    EXPECT_EQ(s.slot->table_coins().size(), 2u);
+    EXPECT_EQ(s.count(7), 3);
+}
+
 TEST(CoinSlot, ACoinLetGoOutsideTheSlotStaysOnTheTable) {
     SlotStage s;
     s.set_wallet({{100, 1}});
