@@ -142,9 +142,22 @@ SCENES["stomach_vaporizes"] = (True, L, [STOMACH,
     track("Caption", "modulate:a", [[0, 1], [L, 1]])])
 
 
+# The visual effects laid over each cut-scene (their own scenes follow its loop).
+EFFECTS = {
+    "stomach_in_pain": "game/effects/stomach_in_pain",
+    "stomach_electrocuted": "game/effects/stomach_lightning_vfx",
+    "stomach_melting": "game/effects/stomach_melting_vfx",
+    "stomach_melting_hot": "game/effects/stomach_melting_hot_vfx",
+    "stomach_freeze": "game/effects/freezing",
+    "stomach_explodes": "game/effects/explosion",
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, (loop, length, children, tracks) in SCENES.items():
+        if name in EFFECTS:
+            children = children + [{"instance": EFFECTS[name], "name": "vfx"}]
         scene = {"root": {"type": "SkeletonSprite", "script": "ScenePlayer", "name": name,
                           "props": {"animation": "animation", "loop": loop,
                                     "skeleton": {"animations": {"animation": {"length": length, "tracks": tracks}}}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation_player.hpp"
+#include "engine/standins/skeleton_sprite.hpp"
 #include "engine/timer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/button.hpp"
@@ -124,4 +125,14 @@ TEST_F(OverlayTest, UpgradePopupOpensClosesAndTheBlinkHidesItself) {
     EXPECT_TRUE(overlay->get_node_as<CanvasItem>("eye_blink")->visible());
     run.tree.advance(3.2);
     EXPECT_FALSE(overlay->get_node_as<CanvasItem>("eye_blink")->visible());
+}
+
+TEST_F(OverlayTest, EveryStomachCutSceneLoadsWithAnAnimationOnTrackZero) {
+    for (const auto& [key, path] : Digest::stomach_scenes()) {
+        auto scene = run.tree.scenes().instance(path.str());
+        ASSERT_NE(scene, nullptr) << path.str();
+        auto* sprite = dynamic_cast<SkeletonSprite*>(scene.get());
+        ASSERT_NE(sprite, nullptr) << path.str();
+        EXPECT_TRUE(sprite->has_animation("animation")) << key.to_string();
+    }
 }

@@ -7,6 +7,7 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/progression.hpp"
+#include "model/transform.hpp"
 #include "model/vender.hpp"
 
 namespace rudoz {
@@ -38,6 +39,18 @@ void PlayFrameDemo::ready() {
     if (demo_ == "cutscene")
         if (tree()) tree()->after(0.5, [this] { if (auto* o = DayTransition::of(*this)) o->play_cutscene("melt"); }, this);
     if (demo_ == "starve") _on_Death_pressed();
+    if (demo_ == "transform")
+        if (tree()) tree()->after(0.3, [this] { eat_until_she_changes(); }, this);
+}
+
+void PlayFrameDemo::eat_until_she_changes() {
+    Model* model = Model::of(*this);
+    if (!model) return;
+    const std::string before = model->transform().current_form;
+    for (int meal = 0; meal < 60 && model->transform().current_form == before; ++meal) {
+        next_food_ = 0;  // leeches, every time
+        _on_Eat_pressed();
+    }
 }
 
 void PlayFrameDemo::set_clock(int64_t day_val) {

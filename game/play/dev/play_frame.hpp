@@ -3,7 +3,8 @@
 // the HUD with its bars and widget, and a column of buttons that drive the
 // frame by hand (eat a food that changes her, a starvation step, day or night,
 // each stomach cut-scene, the death scene). Its `demo` setting starts it in a
-// prepared state for screenshots: "night", "cutscene" or "starve".
+// prepared state for screenshots: "night", "cutscene", "starve" or
+// "transform" (fed until she changes, so the morph plays).
 #include <string>
 
 #include "game/play/play_scene.hpp"
@@ -34,6 +35,8 @@ protected:
 
 private:
     void set_clock(int64_t day_val);
+    // Feeds her until her form changes, so the morph plays.
+    void eat_until_she_changes();
     std::string demo_;
     size_t next_food_ = 0;
     size_t next_scene_ = 0;
