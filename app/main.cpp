@@ -11,6 +11,7 @@
 #include "engine/main_loop.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/resource_paths.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "game/core/game_setup.hpp"
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
     }
     window.reset();
     textures().set_resource_paths(nullptr);
-    if (opts.headless) log_info("rudoz: " + std::to_string(tree.frame_count()) + " frames run headless");
+    if (opts.headless) {
+        const Node* last = tree.current_scene();
+        log_info("rudoz: " + std::to_string(tree.frame_count()) + " frames run headless, ending in the scene " +
+                 (last ? last->name() : std::string("(none)")) + ", with the game's files from " +
+                 ResourcePaths::game_root().string());
+    }
     return code;
 }

@@ -3,12 +3,23 @@
 #include <system_error>
 
 #include "engine/log.hpp"
+#include "engine/platform.hpp"
 
 namespace rudoz {
 
 namespace fs = std::filesystem;
 
-ResourcePaths::ResourcePaths() : base_(fs::path(RUDOZ_SOURCE_ROOT) / "assets") {}
+const fs::path& ResourcePaths::game_root() {
+    static const fs::path root = [] {
+        const fs::path installed = (fs::path(platform::executable_dir()) / ".." / "share" / "rudoz").lexically_normal();
+        std::error_code ec;
+        if (fs::is_directory(installed / "assets", ec) && fs::is_directory(installed / "data", ec)) return installed;
+        return fs::path(RUDOZ_SOURCE_ROOT);
+    }();
+    return root;
+}
+
+ResourcePaths::ResourcePaths() : base_(game_root() / "assets") {}
 
 bool ResourcePaths::add_root(const fs::path& dir) {
     std::error_code ec;

@@ -2,7 +2,7 @@
 // Where assets are found. Every asset has a stable relative path ("scenes/game/hud.json",
 // "items/barbecue.svg"); it is looked up in the overlay roots, the last added first
 // (content packs laid over the game), then in the base root: the source tree's
-// assets/ folder unless set otherwise. Paths that are absolute or climb out with
+// assets/ folder of game_root() unless set otherwise. Paths that are absolute or climb out with
 // ".." are refused, so data can never point outside the asset roots.
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,12 @@ namespace rudoz {
 
 class ResourcePaths {
 public:
-    ResourcePaths();  // base root: RUDOZ_SOURCE_ROOT/assets
+    ResourcePaths();  // base root: game_root()/assets
+
+    // The folder that holds the game's assets/ and data/: <prefix>/share/rudoz
+    // beside an installed program (<prefix>/bin/rudoz), else the source tree the
+    // build came from, so a build runs in place and an install runs anywhere.
+    static const std::filesystem::path& game_root();
 
     const std::filesystem::path& base_root() const { return base_; }
     void set_base_root(std::filesystem::path dir) { base_ = std::move(dir); }

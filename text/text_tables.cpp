@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/json.hpp"
+#include "engine/resource_paths.hpp"
 
 namespace rudoz {
 
@@ -84,7 +85,7 @@ std::string TextTables::constant(std::string_view name) const {
 
 std::string text_data_root() {
     if (const char* env = std::getenv("RUDOZ_TEXT_ROOT"); env && *env) return env;
-    return std::string(RUDOZ_SOURCE_ROOT) + "/data/text";
+    return (ResourcePaths::game_root() / "data/text").string();
 }
 
 }  // namespace rudoz

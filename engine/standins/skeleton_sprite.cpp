@@ -10,6 +10,7 @@
 #include "engine/frame_steps.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "engine/resource_paths.hpp"
 #include "engine/node_property.hpp"
 
 namespace rudoz {
@@ -18,7 +19,7 @@ namespace {
 constexpr double EPSILON = 1e-9;
 
 std::vector<std::string>& file_roots() {
-    static std::vector<std::string> roots{std::string(RUDOZ_SOURCE_ROOT) + "/assets"};
+    static std::vector<std::string> roots{(ResourcePaths::game_root() / "assets").string()};
     return roots;
 }
 

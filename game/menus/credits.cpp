@@ -6,6 +6,7 @@
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/resource_paths.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
@@ -45,7 +46,7 @@ void Credits::bind_type(TypeBuilder<Credits>& t) {
 
 Variant Credits::builtin_team() {
     static const Variant team = [] {
-        Variant v = read_json_file(std::string(RUDOZ_SOURCE_ROOT) + "/data/credits/team.json");
+        Variant v = read_json_file((ResourcePaths::game_root() / "data/credits/team.json").string());
         return is_team_list(v) ? v : Variant(Dictionary{});
     }();
     return team;

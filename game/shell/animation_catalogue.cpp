@@ -6,6 +6,7 @@
 
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "engine/resource_paths.hpp"
 #include "model/form_tables.hpp"
 #include "model/transform.hpp"
 
@@ -40,7 +41,7 @@ bool npc_form(std::string_view form) {
 }  // namespace
 
 std::string AnimationCatalogue::catalogue_file() {
-    return std::string(RUDOZ_SOURCE_ROOT) + "/data/animations/catalogue.json";
+    return (ResourcePaths::game_root() / "data/animations/catalogue.json").string();
 }
 
 const Variant& AnimationCatalogue::animation_path() {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_out.hpp"
 #include "engine/log.hpp"
+#include "engine/resource_paths.hpp"
 
 namespace rudoz {
 
@@ -51,7 +52,7 @@ const Dictionary& Sound::location_bgm() {
 
 Sound::TrackFinder Sound::default_track_finder() {
     return [](const std::string& track) -> std::optional<std::string> {
-        const auto file = std::filesystem::path(RUDOZ_SOURCE_ROOT) / "assets/audio/bgm" / (track + ".ogg");
+        const auto file = ResourcePaths::game_root() / "assets/audio/bgm" / (track + ".ogg");
         if (std::filesystem::is_regular_file(file)) return file.string();
         return std::nullopt;
     };

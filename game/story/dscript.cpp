@@ -5,10 +5,11 @@
 
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "engine/resource_paths.hpp"
 
 namespace rudoz {
 
-std::string DScript::default_path() { return std::string(RUDOZ_SOURCE_ROOT) + "/data/story/dscript.json"; }
+std::string DScript::default_path() { return (ResourcePaths::game_root() / "data/story/dscript.json").string(); }
 
 DScript::DScript() : DScript(default_path()) {}
 

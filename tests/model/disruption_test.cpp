@@ -107,12 +107,16 @@ TEST_F(DisruptionTest, PassersByAddByFormAndTier) {
     }
     EXPECT_NEAR(plus / 6000.0, 1.0 / 6, 0.02);
     form("anomaly3");  // rate 2 at tier 5: 10, or 15 once in 11
+    int bonuses = 0;
     for (int i = 0; i < 200; ++i) {
         p.tier = "tier3";
         p.value = 100;
         p.update_disruption();
         EXPECT_TRUE(p.value == 110 || p.value == 115) << p.value;
+        bonuses += p.value == 115;
     }
+    EXPECT_GT(bonuses, 0);  // the bonus does happen,
+    EXPECT_LT(bonuses, 50);  // and only now and then
     form("healthy6");  // a negative rate never gets the bonus
     p.tier = "tier3";
     p.value = 100;

@@ -68,11 +68,15 @@ TEST_F(HeadlessGame, BuyEatAndLiveThroughDays) {
 
     // An unlisted amount of a hundred buys a food of that hundred.
     h.globals.add_wallet(2000);
+    int unlisted = 0;
     for (int64_t cost : {300, 450, 820}) {
+        if (h.vender.dynamiclist.has_amount(cost)) continue;  // a listed amount buys its own food instead
         Variant r = buy(cost);
         ASSERT_FALSE(r.is_null());
-        EXPECT_EQ(r.at(0).as_int(), h.vender.dynamiclist.has_amount(cost) ? r.at(0).as_int() : cost / 100 * 100);
+        EXPECT_EQ(r.at(0).as_int(), cost / 100 * 100);
+        ++unlisted;
     }
+    EXPECT_GT(unlisted, 0);
 
     // Two more days: the third brings a new list draw (unchanged) and a hint note.
     const CoinAmountList learned = h.vender.dynamiclist;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/net/http_request.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
 #include "game/menus/credits.hpp"
@@ -101,7 +102,11 @@ TEST_F(CreditsHttp, ASlowEndpointChangesNothingInTheGame) {
     auto next = std::make_unique<Node2D>();
     next->set_name("elsewhere");
     run.tree.change_scene_to(std::move(next));
-    run_frames(run.tree, 200, 10);
+    // Until both late replies have come and been dropped.
+    HttpHub* hub = HttpHub::of(*run.tree.root());
+    ASSERT_NE(hub, nullptr);
+    run_frames_until(run.tree, 600, [&] { return hub->client().pending() == 0; }, 10);
+    EXPECT_EQ(hub->client().pending(), 0u);
     Variant expected = record;
     expected["curr_loc"] = "game/main_menu";  // the way back is recorded, as every scene change does
     EXPECT_EQ(run.globals.game_data, expected);

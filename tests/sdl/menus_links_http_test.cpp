@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json.hpp"
+#include "engine/net/http_request.hpp"
 #include "engine/platform.hpp"
 #include "game/core/usage_reports.hpp"
 #include "game/menus/link_bar.hpp"
@@ -32,10 +33,13 @@ struct Links : rudoz::test::MenusOverHttp {
         run.tree.step_frames(1);
     }
     ~Links() override { platform::set_url_opener(nullptr); }
+    // Whether the click report is still on its way (its reply not yet delivered).
+    bool reporting() const {
+        auto* request = reporter->get_node_as<HttpRequestNode>("ClickRequest");
+        return request && request->busy();
+    }
     void pump(size_t n) {
-        run_frames_until(run.tree, 400, [&] { return server.received().size() >= n; });
-        // The reply reaches the reporter's request node at the start of a later frame.
-        run_frames(run.tree, 20);
+        run_frames_until(run.tree, 400, [&] { return server.received().size() >= n && !reporting(); });
     }
 };
 
@@ -91,7 +95,7 @@ TEST_F(Links, ARefusedReportEndpointStillOpensThePageAndChangesNothing) {
     run.open(MainMenu::SCENE);
     const Variant record = run.globals.game_data;
     run.click("external_links/website");
-    run_frames(run.tree, 60);
+    run_frames_until(run.tree, 400, [&] { return !reporting(); });
     EXPECT_EQ(opened, std::vector<std::string>{"https://rudoz.example/"});
     EXPECT_EQ(run.globals.game_data, record);
     EXPECT_TRUE(run.switched.empty());

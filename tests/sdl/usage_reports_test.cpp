@@ -113,7 +113,8 @@ TEST_F(ReportFixture, RefusedSlowOrMissingEndpointsChangeNothing) {
     reporter->progress_tracker(*model, "t");
     reporter->progress_tracker(*model, "t");  // refused while the first is under way
     reporter->click_tracker({1, "t", "steam", "popup", "Linux", "0.6.00", "DEV"});
-    run_frames(tree, 100);
+    // Until the refused click report has been answered; the slow one never is.
+    run_frames_until(tree, 400, [&] { return cap.contains("not delivered"); });
     EXPECT_TRUE(cap.contains("still busy"));
     EXPECT_TRUE(cap.contains("not delivered"));
     reporter->click_endpoint.clear();
