@@ -21,7 +21,7 @@ void InventoryDemo::ready() {
     fill_inventory();
     if (name() == "consumption_demo")
         run_consumption();
-    else if (name() == "storage_demo")
+    else if (name() == "storage_demo" || name() == "begging_box_demo")
         run_storage();
     else if (name() == "carousel_demo")
         run_carousel();
@@ -70,11 +70,13 @@ void InventoryDemo::run_storage() {
     auto* panel = get_node_as<FoodStorage>("foodstorage");
     if (!panel) return;
     Model& m = *Model::of(*this);
-    // Shown only: the settings file is written when a food is moved.
-    Variant& kept = home_storage::storage(m.globals());
+    // Shown only: the files are written when a food is moved.
+    const bool box = name() == "begging_box_demo";
+    if (box) panel->parent = "busy";  // as if on the busy street
+    Variant& kept = box ? *home_storage::box(m.globals(), "busy") : home_storage::storage(m.globals());
     for (const char* code : {"tacos", "tacos", "frenchfries", "bluecheese", "leechsoup"})
         kept.arr().push_back(m.vender().get_new_item(code));
-    panel->show_inventory();
+    panel->show_inventory(box);
     NodeRef<FoodStorage> ref(panel);
     tree()->after(
         PICK_SECONDS,

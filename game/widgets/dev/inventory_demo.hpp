@@ -1,7 +1,8 @@
 #pragma once
 // Development scenes that show the inventory screens in the running game
-// (`rudoz --scene dev/consumption`, "dev/storage", "dev/carousel"), so they
-// can be looked at and captured. One script serves the three and branches on
+// (`rudoz --scene dev/consumption`, "dev/storage", "dev/begging_box",
+// "dev/carousel"), so they
+// can be looked at and captured. One script serves the four and branches on
 // the root node's name. Each fills the girl's inventory with a handful of
 // foods in memory and opens its panel; nothing is saved until the player
 // moves a food (the storage panel then writes the data folder's files, so run
