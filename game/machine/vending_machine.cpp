@@ -374,6 +374,10 @@ void VendingMachine::_on_inventory_inventory(bool shown) {
     if (shown && first_game() && tutorial_done("inventory") && !tutorial_done("foodselect")) play_tutorial("foodselect");
 }
 
+void VendingMachine::open_panel(bool give) {
+    if (auto* panel = get_node_as<ConsumptionSystem>("consumption_system")) panel->show_inventory(true, give);
+}
+
 void VendingMachine::after_eating(const std::string& code) {
     (void)code;
     if (first_game() && !tutorial_done("hunger")) play_tutorial("hunger");

@@ -110,6 +110,10 @@ void StreetMap::ready() {
     save();
 }
 
+void StreetMap::open_panel(bool give) {
+    if (auto* panel = get_node_as<ConsumptionSystem>("UI/consumption_system")) panel->show_inventory(true, give);
+}
+
 void StreetMap::update_locks() {
     auto show = [this](const char* group, bool when_open) {
         Node* parent = get_node(group);
