@@ -91,6 +91,7 @@ void VendingMachine::ready() {
     Tutorial* tut = tutorial();
     if (auto* panel = get_node_as<ConsumptionSystem>("consumption_system")) {
         if (h) panel->inventory.connect(h, [h](bool open) { h->_on_inventory_inventory(open); });
+        panel->discard.connect(this, [this](ItemCell* cell) { _on_consumption_system_discard(cell); });
         if (tut) panel->tutorial.connect(tut, [tut](std::string step) { tut->_on_consumption_system_tutorial(step); });
     }
     if (CoinSlot* s = slot(); s && tut)
