@@ -68,8 +68,6 @@ def main():
     ]}
     scene = {"root": root, "connections": [
         ["menu", "pressed", "_on_menu_pressed"],
-        ["UI/consumption_system", "release", "_on_consumption_system_release"],
-        ["UI/consumption_system", "update", "_on_consumption_system_update"],
     ]}
     with open("assets/scenes/game/map_scene.json", "w") as f:
         json.dump(scene, f, indent=1)

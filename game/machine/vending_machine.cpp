@@ -86,12 +86,10 @@ void VendingMachine::ready() {
         log_error("vending machine: the game's singletons are not installed");
         return;
     }
-    // The panels tell the HUD and the tutorial directly.
+    // The panels tell the tutorial directly (the pattern wires them to the HUD).
     Hud* h = hud();
     Tutorial* tut = tutorial();
     if (auto* panel = get_node_as<ConsumptionSystem>("consumption_system")) {
-        if (h) panel->inventory.connect(h, [h](bool open) { h->_on_inventory_inventory(open); });
-        panel->discard.connect(this, [this](ItemCell* cell) { _on_consumption_system_discard(cell); });
         if (tut) panel->tutorial.connect(tut, [tut](std::string step) { tut->_on_consumption_system_tutorial(step); });
     }
     if (CoinSlot* s = slot(); s && tut)
@@ -373,10 +371,6 @@ void VendingMachine::_on_inventory_inventory(bool shown) {
             anim->play_backwards("toggle");
     }
     if (shown && first_game() && tutorial_done("inventory") && !tutorial_done("foodselect")) play_tutorial("foodselect");
-}
-
-void VendingMachine::open_panel(bool give) {
-    if (auto* panel = get_node_as<ConsumptionSystem>("consumption_system")) panel->show_inventory(true, give);
 }
 
 void VendingMachine::after_eating(const std::string& code) {

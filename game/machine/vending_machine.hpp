@@ -80,7 +80,6 @@ public:
     bool recompute_form_on_create() const override { return true; }
     std::string location_key() const override { return "machine"; }
     void after_eating(const std::string& code) override;
-    void open_panel(bool give) override;
 
 protected:
     void ready() override;

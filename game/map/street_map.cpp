@@ -94,9 +94,6 @@ void StreetMap::ready() {
     }
 
     Hud* h = hud();
-    auto* panel = get_node_as<ConsumptionSystem>("UI/consumption_system");
-    if (panel && h) panel->inventory.connect(h, [h](bool open) { h->_on_inventory_inventory(open); });
-    if (panel) panel->discard.connect(this, [this](ItemCell* cell) { _on_consumption_system_discard(cell); });
     if (h) {
         h->gameover.connect(this, [this] { _on_hud_gameover(); });
         h->inventory.connect(this, [this] { _on_inventory_button_pressed(); });
@@ -109,10 +106,6 @@ void StreetMap::ready() {
 
     Translate::translate_nodes(g.language, *this);
     save();
-}
-
-void StreetMap::open_panel(bool give) {
-    if (auto* panel = get_node_as<ConsumptionSystem>("UI/consumption_system")) panel->show_inventory(true, give);
 }
 
 void StreetMap::update_locks() {

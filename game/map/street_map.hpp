@@ -45,7 +45,6 @@ public:
 
     std::string location_key() const override { return {}; }  // the map keeps the place visited last
     std::vector<std::string> gameover_hides() const override { return {"UI/consumption_system"}; }
-    void open_panel(bool give) override;
 
 protected:
     void ready() override;
