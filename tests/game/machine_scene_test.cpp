@@ -32,6 +32,12 @@ struct MachineScene : ::testing::Test {
     }
     void rich_wallet() { m.set_wallet({{1, 20}, {5, 20}, {10, 20}, {50, 20}, {100, 20}}); }
     std::string display() { return m.machine()->display().text; }
+    // Half-way up the third tier, so the calm at the machine cannot take it down meanwhile.
+    void set_tier3() {
+        Progression& p = m.model().progression();
+        p.tier = "tier3";
+        p.value = Progression::max_values("tier3") / 2;
+    }
 };
 
 TEST_F(MachineScene, APaymentChargesTheWalletAndDropsTheListedFood) {
@@ -62,7 +68,7 @@ TEST_F(MachineScene, TheTrayRefusesAtFortyChildrenAndTierDropsWaitAboveIt) {
 
     // 36 items and the three markers: 39 children, room for one payment.
     m.lay_in_tray(36);
-    m.model().progression().tier = "tier3";
+    set_tier3();
     m.go(world::path_machine);
     ASSERT_EQ(m.machine()->tray_children(), 39);
     const int64_t before = m.wallet_total();
@@ -105,7 +111,7 @@ TEST_F(MachineScene, WaitingDropsFallAsClaimsMakeRoomAndSurviveQuitting) {
     rich_wallet();
     auto [amount, code] = listed_amount();
     m.lay_in_tray(36);
-    m.model().progression().tier = "tier3";
+    set_tier3();
     m.go(world::path_machine);
     m.pay(coins_for(amount));
     ASSERT_EQ(m.machine()->item_full_queue.size(), 2u);
