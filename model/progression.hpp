@@ -119,8 +119,10 @@ public:
     std::string debug_text;
     void add_line(std::string_view text);
 
-private:
+    // The number of the current tier (1..6); a broken tier key counts as the first.
     int tier_number() const;
+
+private:
     std::string translate(std::string_view text) const;
     struct CurveCache {
         int64_t day = -1;

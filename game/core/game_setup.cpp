@@ -9,6 +9,7 @@
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/effects/effect_types.hpp"
 #include "game/core/usage_reports.hpp"
+#include "game/machine/machine_types.hpp"
 #include "game/menus/maker_links.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/play/play_types.hpp"
@@ -54,6 +55,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     VenderDebugPanel::install(model.vender());
     // The day overlay first: the developer panel lives inside it.
     install_play(model);
+    register_machine_types();
     install_menus(model);
     model.hooks.progress_tracker = [&tree, &model] {
         reporter_of(tree)->progress_tracker(model, Save::timestamp());
