@@ -18,8 +18,14 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
+#include "engine/timer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rich_text_markup.hpp"
+#include "game/core/game_setup.hpp"
+#include "game/narrative/bg_dialogues.hpp"
+#include "game/streets/level_scene.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
 
 using namespace rudoz;
 
@@ -42,6 +48,12 @@ void report_times(benchmark::State& state, std::vector<double> ms) {
     state.counters["p50_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
     state.counters["max_ms"] = ms.back();
+}
+
+int64_t count_nodes(const Node* n) {
+    int64_t c = 1;
+    for (size_t i = 0; i < n->child_count(); ++i) c += count_nodes(n->child(i));
+    return c;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -134,6 +146,81 @@ void BM_DemoFrame1080p(benchmark::State& state) {
     state.counters["rss_mb"] = resident_mb();
 }
 BENCHMARK(BM_DemoFrame1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game's heaviest frame, the busiest street at 1920x1080 with the most
+// passers-by, remarks, coins in flight and wind trails, against a bare present
+// of an empty frame, both measured in this one run with the same renderer.
+void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
+    SceneTree tree;
+    WindowOptions wo;
+    wo.size_index = SIZE_1080P;
+    auto window = WindowFrontend::open(tree, wo);
+    if (!window) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    const auto data = std::filesystem::temp_directory_path() / "rudoz_street_bench";
+    std::filesystem::create_directories(data);
+    GameServices services;
+    services.data_dir = data;
+    Model& model = install_game(tree, std::move(services));
+    model.globals().active = true;
+    model.globals().new_game = false;
+    model.globals().game_data["begging_box_available"] = true;
+
+    // The empty frame first.
+    tree.change_scene_to(std::make_unique<Node2D>("empty"));
+    for (int i = 0; i < 30; ++i) window->draw_frame();
+    std::vector<double> empty;
+    for (int i = 0; i < 600; ++i) {
+        auto t = Clock::now();
+        window->draw_frame();
+        empty.push_back(ms_since(t));
+    }
+
+    if (!tree.change_scene("game/locations/busy")) {
+        state.SkipWithError("no busy street");
+        return;
+    }
+    tree.frame(SceneTree::FIXED_STEP);
+    auto* street = dynamic_cast<LevelScene*>(tree.current_scene());
+    if (!street) {
+        state.SkipWithError("the busy street did not open");
+        return;
+    }
+    if (auto* t = street->get_node_as<Timer>("DisruptTimer")) t->stop();  // no prompt pauses the street
+    if (auto trails = tree.scenes().instance("game/effects/wind_trails")) street->add_child_node(std::move(trails));
+    auto* remarks = street->get_node_as<BgDialogues>("BG_Dialogues");
+    int frame = 0;
+    auto busy_frame = [&] {
+        // Keep the street at its fullest: a passer-by every 10 frames, coins in
+        // flight every 4, the remarks topped up.
+        if (frame % 10 == 0) street->create_walker();
+        if (frame % 4 == 0) street->create_coin(frame % 8 ? 10 : 100);
+        if (remarks && frame % 30 == 0) remarks->add_comment();
+        ++frame;
+        window->poll_events();
+        tree.frame(SceneTree::FIXED_STEP);
+        window->draw_frame();
+    };
+    for (int i = 0; i < 240; ++i) busy_frame();  // pictures loaded, lanes full
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        busy_frame();
+        times.push_back(ms_since(t));
+    }
+    report_times(state, times);
+    std::sort(empty.begin(), empty.end());
+    const double empty_p95 = empty[empty.size() * 95 / 100];
+    state.counters["empty_p95_ms"] = empty_p95;
+    std::sort(times.begin(), times.end());
+    const double p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    state.counters["ratio_p95"] = empty_p95 > 0 ? p95 / empty_p95 : 0;
+    state.counters["nodes"] = double(count_nodes(tree.root()));
+    state.SetLabel(window->window().renderer_name());
+}
+BENCHMARK(BM_BusiestStreetAgainstEmptyFrame1080p)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // From process start to the first presented frame, in a fresh process each time
 // (a process's first GL renderer costs far more than later ones): a bare SDL2

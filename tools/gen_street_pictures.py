@@ -121,6 +121,12 @@ def shutter(p, x, w, h, fill, night):
         ln(p, [(x + 3, y + i * 14), (x + w - 3, y + i * 14)], INK, 1, opacity=0.5)
 
 
+def opaque_base(p):
+    """A full-screen ground under everything: the picture has no see-through
+    pixel, so the game can draw it without blending."""
+    p.raw('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (W, H, VEIL))
+
+
 def veil(p, night):
     for i in range(5):
         d = i * 8
@@ -312,6 +318,7 @@ WHAT = {"main": "the main street: shutters, a ramen stall with paper lanterns, a
 
 def street_picture(key, night):
     p = Pen("street_%s_%s" % (key, "night" if night else "day"))
+    opaque_base(p)
     sky(p, key, night)
     DRAW[key](p, night)
     veil(p, night)
@@ -323,6 +330,7 @@ def cup_area(key, night):
     """The cup view's backdrop: the pavement close up, the street's lights out of focus."""
     c = STREETS[key]
     p = Pen("cup_area_%s_%s" % (key, night))
+    opaque_base(p)
     top, bottom = c["sky_night" if night else "sky_day"]
     for i in range(6):
         p.raw('<rect x="0" y="%d" width="%d" height="%d" fill="%s"/>' % (i * 60, W, 62, mix(top, bottom, i / 5)))

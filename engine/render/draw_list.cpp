@@ -53,6 +53,7 @@ void draw_items(Canvas& canvas, const std::vector<DrawItem>& items) {
     std::optional<Rect2> clip;
     canvas.set_clip(clip);
     for (const DrawItem& d : items) {
+        if (d.modulate.a <= 0) continue;  // fully transparent: nothing to draw (a faded-out layer)
         if (d.clip != clip) {
             clip = d.clip;
             canvas.set_clip(clip);
