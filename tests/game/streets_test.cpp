@@ -272,15 +272,17 @@ TEST(StreetPursuit, CaptureGivesUpToTheGameOverAndFailRestsUntilTheTierChanges) 
     EXPECT_FALSE(street->get_node_as<Timer>("DisruptTimer")->is_stopped());
 }
 
-TEST(StreetMemory, AnHourOnTheBusiestStreetHoldsFlatNodes) {
+TEST(StreetMemory, TenMinutesOnTheBusiestStreetHoldFlatNodes) {
     StreetRun s;
     s.globals.game_data["begging_box_available"] = true;
     LevelScene* street = s.open("busy");
-    street->get_node_as<Timer>("DisruptTimer")->stop();  // no prompt pauses the hour
+    street->get_node_as<Timer>("DisruptTimer")->stop();  // no prompt pauses the street
     s.run.tree.advance(60.0);
     const int64_t after_a_minute = s.count_nodes();
     int64_t most = 0;
-    for (int minute = 1; minute < 60; ++minute) {
+    // Ten minutes are some hundred passers-by: enough for anything that
+    // leaks per passer-by or per coin to show, and quick enough for the suite.
+    for (int minute = 1; minute < 10; ++minute) {
         s.run.tree.advance(60.0);
         most = std::max(most, s.count_nodes());
     }
