@@ -12,6 +12,7 @@
 #include "game/machine/machine_types.hpp"
 #include "game/menus/maker_links.hpp"
 #include "game/menus/menu_types.hpp"
+#include "game/npcs/npc_types.hpp"
 #include "game/play/play_types.hpp"
 #include "game/shell/shell_setup.hpp"
 #include "game/streets/street_types.hpp"
@@ -33,6 +34,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     register_widget_types();
     register_effect_types();
     register_street_types();
+    register_npc_types();
     Model& model = Model::install(tree);
     Globals& globals = model.globals();
     model.hooks.translate_text = [&globals](std::string_view text) {

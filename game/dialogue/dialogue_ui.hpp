@@ -63,6 +63,7 @@ public:
     bool active() const { return active_; }
     int64_t index() const { return index_; }
     size_t slide_count() const { return slides_.size(); }
+    const Array& slides() const { return slides_; }
     bool choosing() const { return choosing_; }
 
     bool disabled_keyboard = false;

@@ -139,7 +139,7 @@ void PlayScene::_on_movearea_pressed(const std::string& side) {
 
 void PlayScene::_action_done(const Variant& code, bool confirmed) {
     if (code.is_string() && code.str() == "item") {
-        if (confirmed) eat_active_item();
+        if (confirmed) take_active_item();
         return;
     }
     on_action(code, confirmed);

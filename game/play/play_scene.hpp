@@ -143,6 +143,9 @@ public:
     void check_transformation(const std::string& food);
     // The eating step for the active item.
     void eat_active_item();
+    // What a confirmed "item" does with the active item: by default the eating
+    // step; the encounters give it to the NPC or the animal instead.
+    virtual void take_active_item() { eat_active_item(); }
 
     Hud* hud() const;
     ConsumptionSystem* panel() const;
