@@ -51,9 +51,10 @@ ENCOUNTERS = {"youngboy": "youngboy", "oldwoman": "oldwoman", "pregnant": "pregn
               "crippled": "abandoned", "eve": "coffeemachine", "dog": "pregnant", "cat": "mysteriousdoor",
               "rat": "oldwoman", "pigeon": "mysteriousdoor"}
 # Pictures of the encounters that draw no NPC body: (picture, x, feet y, scale).
-STILLS = {"eve": ("characters/eve", 860, 690, 0.92), "dog": ("npc/animals/dog", 700, 690, 1.0),
-          "cat": ("npc/animals/cat", 700, 690, 1.0), "rat": ("npc/animals/rat", 700, 690, 1.0),
-          "pigeon": ("npc/animals/pigeon", 700, 690, 1.0)}
+# The animals sit high enough for their heads to clear the dialogue box.
+STILLS = {"eve": ("characters/eve", 860, 690, 0.92), "dog": ("npc/animals/dog", 760, 640, 1.3),
+          "cat": ("npc/animals/cat", 760, 640, 1.3), "rat": ("npc/animals/rat", 760, 540, 1.4),
+          "pigeon": ("npc/animals/pigeon", 760, 600, 1.3)}
 STILL_SIZE = {"characters/eve": (360, 640), "npc/animals/dog": (420, 320), "npc/animals/cat": (360, 320),
               "npc/animals/rat": (320, 200), "npc/animals/pigeon": (260, 260),
               "npc/animals/dog_hover": (240, 180), "npc/animals/cat_hover": (200, 180),
