@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the play's large picture sets: the 168 foods, the girl's 63 forms in
 every view, the five NPCs' forms and the pictures made from them (galleries,
-character selection, HUD portraits, trade hands, silhouettes), plus the
+character selection, HUD portraits, trade hands, silhouettes), the gatekeeper
+and the gift-giver, plus the
 skeleton-sprite scenes and still body scenes that show them.
 
     python3 tools/gen_play_art.py            # rewrites the files under assets/
@@ -19,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 
 import figures  # noqa: E402
 import foods  # noqa: E402
+import special_npcs  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 
@@ -29,13 +31,15 @@ def everything():
     for path, text in foods.pictures(ROOT).items():
         files[path + ".svg"] = text
     files.update(figures.files())
+    files.update(special_npcs.files())
     return files
 
 
 # Folders the generator owns whole: a file in them that it no longer makes is stale.
 OWNED = ["items", "characters/rudoz", "characters/npc", "gallery", "character_selection",
          "ui/new_ui/hud/stats/avatar_icon", "npc/hands", "scenes/game/character/front",
-         "scenes/game/character/back", "scenes/game/character/level", "scenes/game/npc"]
+         "scenes/game/character/back", "scenes/game/character/level", "scenes/game/npc",
+         "npc/special_npc"]
 
 
 def check(files, root):

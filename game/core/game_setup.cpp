@@ -13,6 +13,7 @@
 #include "game/menus/maker_links.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/npcs/npc_types.hpp"
+#include "game/npcs/trade_types.hpp"
 #include "game/play/play_types.hpp"
 #include "game/shell/shell_setup.hpp"
 #include "game/streets/street_types.hpp"
@@ -58,6 +59,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     // The day overlay first: the developer panel lives inside it.
     install_play(model);
     register_machine_types();
+    register_trade_types();
     install_menus(model);
     model.hooks.progress_tracker = [&tree, &model] {
         reporter_of(tree)->progress_tracker(model, Save::timestamp());

@@ -1,0 +1,154 @@
+#include "game/npcs/dev/dealings_showcase.hpp"
+
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/ui/label.hpp"
+#include "game/dialogue/dialogue_ui.hpp"
+#include "game/hud/hud.hpp"
+#include "game/npcs/cup_panel.hpp"
+#include "game/npcs/entrance.hpp"
+#include "game/npcs/manly.hpp"
+#include "game/npcs/trade_panel.hpp"
+#include "model/globals.hpp"
+#include "model/model.hpp"
+#include "model/progression.hpp"
+#include "model/transform.hpp"
+#include "model/vender.hpp"
+#include "text/translate.hpp"
+
+namespace rudoz {
+
+namespace {
+
+// A few days in, with coins and a handful of foods.
+void lay_out_game(Model& m) {
+    Globals& g = m.globals();
+    if (g.active && !g.new_game) return;
+    m.vender().update_list();
+    g.active = true;
+    g.new_game = false;
+    Dictionary w = g.get_coin_list();
+    for (auto [d, n] : {std::pair<int64_t, int64_t>{1, 4}, {5, 3}, {10, 9}, {50, 2}, {100, 6}, {500, 1}})
+        w[Key(d)] = Variant(n);
+    g.game_data["wallet"] = Variant(w);
+    Array inventory;
+    for (const char* code : {"barbecue", "sushi", "banana", "onigiri"}) {
+        Variant rec = m.vender().get_new_item(code);
+        if (!rec.is_null()) inventory.push_back(rec);
+    }
+    g.game_data["inventory"] = Variant(std::move(inventory));
+    m.progression().DAY = 5;
+    m.progression().DAY_VAL = 40;
+}
+
+template <class T>
+T* current(SceneTree* tree) {
+    return tree ? dynamic_cast<T*>(tree->current_scene()) : nullptr;
+}
+
+}  // namespace
+
+void DealingsShowcase::ready() {
+    Model* m = Model::of(*this);
+    SceneTree* t = tree();
+    if (!m || !t) {
+        log_warning("dealings showcase: the game's singletons are not installed");
+        return;
+    }
+    lay_out_game(*m);
+    Variant& record = m->globals().game_data;
+    const std::string shot = name();
+    if (shot == "trade_pay" || shot == "cup_open") {
+        m->globals().change_scene(shot == "trade_pay" ? "dev/trade_youngboy" : "dev/cup_crippled");
+        t->after(1.5, [t, shot] {
+            auto* stage = dynamic_cast<TradeStage*>(t->current_scene());
+            if (!stage) return;
+            if (shot == "cup_open") {
+                stage->_on_Cup_pressed();
+                return;
+            }
+            stage->_on_Give_pressed();
+            if (auto* box = stage->get_node_as<DialogueUi>("dialogue_ui"))
+                for (size_t i = 0; i < box->slide_count() * 2 && box->active(); ++i) box->next_slide();
+        });
+        return;
+    }
+    if (shot.starts_with("gatekeeper")) {
+        record["entrance_item"] = Variant("sushi");
+        record["clone_unlock"] = false;
+        if (shot == "gatekeeper_talk") record["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+        m->globals().change_scene(Entrance::SCENE);
+    } else {
+        m->globals().change_scene(Manly::SCENE);
+    }
+    // The talk waits for the scene behind the fade; it belongs to no node, since
+    // this one leaves with the change.
+    if (shot.ends_with("_talk"))
+        t->after(1.5, [t] {
+            auto* scene = dynamic_cast<SpecialNpcScene*>(t->current_scene());
+            if (!scene) return;
+            scene->_on_talk_pressed();
+            auto* box = scene->get_node_as<DialogueUi>("dialogue_ui");
+            if (!box) return;
+            // Stefano's question with its choices; Manly's line that names his gift.
+            const bool gatekeeper = dynamic_cast<Entrance*>(scene) != nullptr;
+            for (int guard = 0; guard < 60 && box->active() && !box->choosing(); ++guard) {
+                if (!gatekeeper && box->index() == 7 && !box->current_tween()) break;
+                box->next_slide();
+            }
+        });
+}
+
+// --- The trade stage --------------------------------------------------------------
+
+void TradeStage::bind_type(TypeBuilder<TradeStage>& t) {
+    t.handler("_on_Give_pressed", &TradeStage::_on_Give_pressed).handler("_on_Cup_pressed", &TradeStage::_on_Cup_pressed);
+}
+
+std::string TradeStage::npc() const {
+    const size_t cut = name().find('_');
+    return cut == std::string::npos ? name() : name().substr(cut + 1);
+}
+
+TradePanel* TradeStage::trade_panel() const { return get_node_as<TradePanel>("Panel"); }
+CupPanel* TradeStage::cup() const { return get_node_as<CupPanel>("Wallet"); }
+
+void TradeStage::ready() {
+    if (Model* m = Model::of(*this)) lay_out_game(*m);
+    PlayScene::ready();
+    Model* m = Model::of(*this);
+    Node* holder = get_node(NPC_HOLDER);
+    if (m && holder && tree()) {
+        const std::string form = m->transform().get_npc_active_form_key(npc()).value_or("healthy0");
+        const std::string path = "game/npc/" + npc() + "/" + npc() + "_" + form;
+        if (tree()->scenes().exists(path))
+            holder->add_child_node(tree()->scenes().instance(path));
+        else
+            log_error(path + " path not found");
+    }
+    if (auto* caption = get_node_as<Label>("Tools/Caption")) caption->set_text("Dealings (dev): " + npc());
+    if (auto* give = get_node_as<CanvasItem>("Tools/Give")) give->set_visible(npc() != "crippled");
+    if (auto* cup_button = get_node_as<CanvasItem>("Tools/Cup")) cup_button->set_visible(npc() == "crippled");
+    if (Hud* h = hud()) h->update_hud();
+}
+
+void TradeStage::_on_Give_pressed() {
+    Model* m = Model::of(*this);
+    TradePanel* panel = trade_panel();
+    auto* box = get_node_as<DialogueUi>("dialogue_ui");
+    if (!m || !panel || panel->busy() || !box) return;
+    const Variant record = m->vender().get_new_item(GIFT);
+    panel->arm(npc(), record);
+    box->init_talk(Translate::talk_lines(language_of(*this), "npc_accept", npc()), Variant(npc()));
+}
+
+void TradeStage::_on_Cup_pressed() {
+    if (CupPanel* c = cup()) c->open_cup();
+}
+
+void TradeStage::on_dialogue_finished(const Variant&) {
+    TradePanel* panel = trade_panel();
+    if (panel && panel->change && !panel->showing) panel->bring_out();
+}
+
+}  // namespace rudoz
