@@ -189,9 +189,16 @@ def side_view(key, spec, picture):
             "connections": connections}
 
 
+TRADERS = ("youngboy", "oldwoman", "pregnant")
+CUP_BUTTON = [815, 615, 90, 80]  # over the paper cup at the blind man's knee
+
+
 def coins_side(key):
-    """The trade panel of the traders and the blind man's cup (none yet)."""
-    del key
+    """The trade panel of the traders and the blind man's cup with its button."""
+    if key in TRADERS:
+        return [{"instance": "game/npcs/trade_panel", "name": "Panel"}]
+    if key == "crippled":
+        return [area_button("cup", CUP_BUTTON), {"instance": "game/npcs/cup_panel", "name": "Wallet"}]
     return []
 
 
@@ -235,6 +242,8 @@ def encounter(key, place):
         ["HUD", "npc_anorexia", "_on_hud_npc_anorexia"], ["HUD", "gameover", "_on_hud_gameover"],
         ["HUD", "time_update", "_on_hud_time_update"],
         ["inventoryv2", "item_release", "_on_inventoryv_2_item_release"]]
+    if key == "crippled":
+        connections.append(["cup", "pressed", "_on_cup_pressed"])
     return {"root": {"type": "Node2D", "name": key, "script": "NpcScene", "children": children},
             "connections": connections}
 

@@ -11,7 +11,9 @@
 #include "engine/ui/label.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/hud/hud.hpp"
+#include "game/npcs/cup_panel.hpp"
 #include "game/npcs/outline.hpp"
+#include "game/npcs/trade_panel.hpp"
 #include "game/shell/animation_catalogue.hpp"
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/consumption_system.hpp"
@@ -55,6 +57,7 @@ void NpcScene::bind_type(TypeBuilder<NpcScene>& t) {
     t.handler("_on_trade_pressed", &NpcScene::_on_trade_pressed)
         .handler("_on_trade_mouse_entered", &NpcScene::_on_trade_mouse_entered)
         .handler("_on_trade_mouse_exited", &NpcScene::_on_trade_mouse_exited)
+        .handler("_on_cup_pressed", &NpcScene::_on_cup_pressed)
         .handler("_on_return_pressed", &NpcScene::_on_return_pressed)
         .handler("_on_return_mouse_entered", &NpcScene::_on_return_mouse_entered)
         .handler("_on_return_mouse_exited", &NpcScene::_on_return_mouse_exited)
@@ -169,6 +172,7 @@ void NpcScene::form_update() {
 // --- Every frame --------------------------------------------------------------------
 
 void NpcScene::process(double) {
+    sync_coins();
     DialogueUi* box = dialogue();
     const bool typing = box && box->current_tween();
     if (Node* holder = get_node(NPC_HOLDER))
@@ -197,6 +201,7 @@ void NpcScene::talk(const Variant& lines, const Variant& outcome, const Dictiona
 }
 
 void NpcScene::_on_trade_pressed() {
+    sync_coins();
     if (change) return;
     player_consumption = false;
     const std::string key = name();
@@ -212,6 +217,7 @@ void NpcScene::_on_trade_pressed() {
 
 void NpcScene::on_dialogue_finished(const Variant& outcome) {
     const std::string key = name();
+    sync_coins();
     if (change && !showing) show_trade_panel();
     const std::string o = outcome.as_string();
     if (o == "inventory") {
@@ -227,8 +233,37 @@ void NpcScene::on_dialogue_finished(const Variant& outcome) {
 }
 
 void NpcScene::show_trade_panel() {
-    log_warning("encounter \"" + name() + "\": no trade panel; the trade is let go");
-    change = false;
+    TradePanel* p = trade_panel();
+    if (!p) {
+        log_warning("encounter \"" + name() + "\": no trade panel; the trade is let go");
+        change = false;
+        return;
+    }
+    if (!p->busy()) p->arm(name(), active_item_data);
+    p->bring_out();
+    sync_coins();
+}
+
+TradePanel* NpcScene::trade_panel() const { return get_node_as<TradePanel>("Panel"); }
+CupPanel* NpcScene::cup() const { return get_node_as<CupPanel>("Wallet"); }
+
+void NpcScene::sync_coins() {
+    if (const TradePanel* p = trade_panel()) {
+        change = p->change;
+        showing = p->showing;
+        recieve = p->recieve;
+        money = p->money;
+    }
+    if (const CupPanel* c = cup()) {
+        showing = c->showing;
+        can_showing = c->can_showing;
+        money = c->money;
+    }
+}
+
+void NpcScene::_on_cup_pressed() {
+    if (CupPanel* c = cup()) c->open_cup();
+    sync_coins();
 }
 
 // --- Items released -------------------------------------------------------------------
@@ -248,6 +283,7 @@ void NpcScene::refuse() {
 }
 
 void NpcScene::take_active_item() {
+    sync_coins();
     // Coins lie out (the pay or the open cup): the food stays where it is.
     if (!money.empty()) {
         refuse();
@@ -287,7 +323,10 @@ void NpcScene::give_to_npc() {
     }
     const Variant record = active_item_data;
     const std::string code = record.at(1).as_string();
-    if (is_trader(key)) change = true;
+    if (is_trader(key)) {
+        change = true;
+        if (TradePanel* p = trade_panel()) p->arm(key, record);
+    }
     talk(Variant(std::move(slides)), Variant(key));
     if (!g.dev_mode) erase_first(g.game_data["inventory"], record);
     if (!facts::contains(p.other_data, facts::MAP_UNLOCKS, Variant(key))) {
@@ -370,6 +409,7 @@ void NpcScene::_on_hud_inventory() {
 }
 
 void NpcScene::_on_return_pressed() {
+    sync_coins();
     if (change) return;
     const std::string path = return_target(name());
     if (!tree() || !tree()->scenes().exists(path)) {

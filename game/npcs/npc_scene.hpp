@@ -7,7 +7,9 @@
 // the NPC and moves its form (the first gift opens its areas of the map and
 // plays its tip), an animal's two foods a day, and everywhere the girl's own
 // eating. The traders' pay and the blind man's cup are the coins side of this
-// scene (its members `change`, `showing`, `recieve`, `can_showing`, `money`).
+// scene (its members `change`, `showing`, `recieve`, `can_showing`, `money`),
+// kept by the trade panel "Panel" (game/npcs/trade_panel.hpp) and the cup
+// "Wallet" (game/npcs/cup_panel.hpp) and read back from them.
 //
 // Scene nodes besides the play-scene parts (HUD, action_box, dialogue_ui,
 // consumption_system, inventoryv2):
@@ -17,19 +19,24 @@
 //   return, glow                       leave, its hover glow
 //   Name                               label: the key with a capital
 //   BG/AnimDeck, BG/objects/AnimDeck   day and night (the second optional)
+//   Panel                              the traders' trade panel
+//   Wallet, cup                        the blind man's cup, the button that opens it
 // Connect: trade pressed/mouse_entered/mouse_exited -> _on_trade_*,
 // return pressed/mouse_entered/mouse_exited -> _on_return_*, dialogue_ui
 // finished -> _on_dialogue_ui_finished, both Anim animation_finished ->
 // _on_transform_animation_finished, HUD inventory/anorexia/npc_anorexia/
-// gameover/time_update -> _on_hud_*, inventoryv2 item_release.
+// gameover/time_update -> _on_hud_*, inventoryv2 item_release, cup pressed ->
+// _on_cup_pressed.
 #include <string>
 
 #include "game/play/play_scene.hpp"
 
 namespace rudoz {
 
+class CupPanel;
 class DialogueUi;
 class TextTables;
+class TradePanel;
 
 class NpcScene : public PlayScene {
     RUDOZ_NODE(NpcScene, PlayScene)
@@ -87,6 +94,10 @@ public:
     void _on_hud_anorexia();
     void _on_hud_npc_anorexia();
     void _on_transform_animation_finished(const std::string& anim);
+    void _on_cup_pressed();
+
+    TradePanel* trade_panel() const;
+    CupPanel* cup() const;
 
     // The NPC's body from its current form.
     void draw_npc_body();
@@ -98,6 +109,8 @@ public:
     // The end of a trader's gift talk brings out the trade panel; a scene
     // without one lets the trade go and stays idle.
     virtual void show_trade_panel();
+    // The coins side's state, as the trade panel and the cup hold it.
+    void sync_coins();
 
 protected:
     void ready() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/hud/hud.hpp"
+#include "game/npcs/outline.hpp"
 #include "game/shell/animation_catalogue.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -19,14 +20,6 @@
 namespace rudoz {
 
 namespace {
-
-// The first picture of a body, where the hover outline goes.
-Sprite* first_picture(Node* node) {
-    if (auto* s = dynamic_cast<Sprite*>(node)) return s;
-    for (Node* child : node->children())
-        if (Sprite* s = first_picture(child)) return s;
-    return nullptr;
-}
 
 void outlines_under(Node* node, std::vector<HoverOutline*>& out) {
     for (Node* child : node->children()) {
@@ -82,11 +75,6 @@ void SpecialNpcScene::draw_npc_body() {
     Node* added = holder->add_child_node(std::move(body));
     for (Node* child : added->children())
         if (auto* sprite = dynamic_cast<AnimatedSprite*>(child)) sprite->set_animation("default");
-    if (Sprite* picture = first_picture(added)) {
-        auto outline = std::make_unique<HoverOutline>();
-        outline->set_name("outline");
-        picture->add_child(std::move(outline));
-    }
 }
 
 double SpecialNpcScene::outline_width() const {
@@ -98,9 +86,8 @@ double SpecialNpcScene::outline_width() const {
 void SpecialNpcScene::set_outline(double width) {
     Node* holder = get_node(HOLDER);
     if (!holder || holder->child_count() == 0) return;
-    std::vector<HoverOutline*> found;
-    outlines_under(holder, found);
-    for (HoverOutline* o : found) o->set_width(width);
+    for (Node* child : holder->children())
+        if (child->as<CanvasItem>()) rudoz::set_outline(child, width);
 }
 
 void SpecialNpcScene::set_return_glow(bool on) {

@@ -16,6 +16,7 @@
 #include "model/save.hpp"
 #include "model/transform.hpp"
 #include "tests/game/dealings_stage.hpp"
+#include "tests/game/npc_stage.hpp"
 #include "text/translate.hpp"
 
 namespace rudoz::test {
@@ -345,6 +346,63 @@ TEST_F(Trades, HidingTheCupTakesNothing) {
     EXPECT_EQ(m.wallet_total(), before);
     EXPECT_FALSE(trades::cup_robbed(m.globals()));
     EXPECT_TRUE(cup()->coins_shown().empty());
+}
+
+}  // namespace
+}  // namespace rudoz::test
+
+// --- In the encounters ---------------------------------------------------------------
+
+namespace rudoz::test {
+namespace {
+
+TEST(DealingsInEncounters, AFoodGivenWhileThePayLiesOutStaysHeldAndTheTradeEndsOnTheReceiveButton) {
+    NpcRun s;
+    s.give("barbecue");
+    const Variant banana = s.give("banana");
+    NpcScene* scene = s.encounter("youngboy");
+    s.gift(scene);
+    s.click_through();
+    s.wait(0.6 + 1.1);
+    ASSERT_FALSE(scene->money.empty());
+    EXPECT_EQ(scene->trade_panel()->money, trades::value_denom(175));
+
+    // A food released now is refused and stays in the inventory.
+    scene->active_item_data = banana;
+    scene->take_active_item();
+    EXPECT_EQ(s.held("banana"), 1);
+    scene->_on_trade_pressed();
+    EXPECT_FALSE(s.box()->active()) << "no talk during a trade";
+
+    const int64_t before = s.globals.count_wallet();
+    s.wait(1.6);
+    s.run.click("Panel/recieve");
+    s.wait(1.1);
+    EXPECT_EQ(s.globals.count_wallet(), before + 175);
+    EXPECT_TRUE(scene->money.empty());
+    s.wait(0.6);
+    EXPECT_FALSE(scene->change);
+    scene->_on_return_pressed();
+    s.run.settle();
+    EXPECT_EQ(s.run.last_switch(), "game/locations/npc_hovers/youngboy");
+}
+
+TEST(DealingsInEncounters, TheBlindMansCupOpensFromHisEncounterAndIsRobbedOnceADay) {
+    NpcRun s;
+    NpcScene* scene = s.encounter("crippled");
+    s.globals.crippled_money = 123;
+    const int64_t before = s.globals.count_wallet();
+    s.run.click("cup");
+    s.wait(0.5);
+    EXPECT_EQ(scene->cup()->coins_shown(), trades::value_denom(123));
+    EXPECT_FALSE(scene->money.empty());
+    s.run.click("Wallet/steal");
+    EXPECT_EQ(s.globals.count_wallet(), before + 123);
+    s.wait(1.0);
+    EXPECT_TRUE(scene->money.empty());
+    s.run.click("cup");
+    ASSERT_TRUE(s.action_box()->showing);
+    EXPECT_EQ(s.action_box()->text_label()->text(), "You already stolen from him today.");
 }
 
 }  // namespace

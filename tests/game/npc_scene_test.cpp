@@ -7,6 +7,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/label.hpp"
+#include "game/npcs/trade_panel.hpp"
 #include "model/digest.hpp"
 #include "model/progress_facts.hpp"
 #include "model/save.hpp"
@@ -136,13 +137,21 @@ TEST(NpcEncounter, FirstGiftFeedsPlaysTheTipAnnouncesTheAreasAndArmsTheTrade) {
     s.wait(0.2);
     ASSERT_EQ(s.notices.size(), 2u);
     EXPECT_EQ(s.notices[1].first, "Apartment");
-    // Leaving does nothing while the trade is armed; the end of the talk hands
-    // over to the trade, which this scene lets go for want of a panel.
+    // Leaving does nothing while the trade is armed; the end of the talk brings
+    // out the trade: her hand brings 175 yen for the barbecue, the girl takes it.
     scene->_on_return_pressed();
     s.run.settle();
     EXPECT_TRUE(s.run.switched.empty());
+    const int64_t before = s.globals.count_wallet();
     s.click_through();
+    EXPECT_TRUE(scene->change);
+    s.wait(0.6 + 1.1);
+    EXPECT_FALSE(scene->money.empty());
+    s.wait(1.6);
+    s.run.click("Panel/recieve");
+    s.wait(1.1 + 0.6);
     EXPECT_FALSE(scene->change);
+    EXPECT_EQ(s.globals.count_wallet(), before + 175);
     // The second gift: the thanks alone, no notice.
     s.gift(scene);
     EXPECT_EQ(s.slides(), lines("npc_accept", "oldwoman"));
@@ -243,7 +252,8 @@ TEST(NpcEncounter, RefusedGiftsFeedNobodyAndStayHeld) {
     s.give("barbecue");
     s.transform.npc_hunger()["pregnant"] = Variant(10);
     NpcScene* scene = s.encounter("pregnant");
-    scene->money[Key(100)] = Variant(1);  // the pay lies out, not yet taken
+    ASSERT_NE(scene->trade_panel(), nullptr);
+    scene->trade_panel()->money[Key(100)] = Variant(1);  // the pay lies out, not yet taken
     s.gift(scene);
     EXPECT_EQ(s.held("barbecue"), 1);
     EXPECT_EQ(s.transform.npc_hunger()["pregnant"], Variant(10));
