@@ -240,6 +240,35 @@ void check_ui_refs(const TextTables& chi, const std::vector<std::string>& titles
                       std::to_string(chinese::UI_REF_COUNT));
 }
 
+// The game's own visible strings, beyond the fixed map: each a translated text
+// with its key's blanks, markup and slots, and no row that the fixed map holds.
+void check_ui_more(const TextTables& chi, Problems& out) {
+    const Variant& more = chi.table("ui_more");
+    if (more.is_null()) return;
+    if (!more.is_dict()) {
+        out.push_back(at({"ui_more", ""}) + ": not a dictionary");
+        return;
+    }
+    const Variant& refs = chi.table("ui_refs");
+    for (const auto& [k, v] : more.dict()) {
+        const std::string key = k.to_string();
+        Where w{"ui_more", key};
+        if (!v.is_string() || !has_cjk(v.str())) {
+            out.push_back(at(w) + ": not translated");
+            continue;
+        }
+        const std::string& value = v.str();
+        if (refs.is_dict() && refs.has(k)) out.push_back(at(w) + ": the fixed map already holds this row");
+        if (more.has(Key(value)) || (refs.is_dict() && refs.has(Key(value))))
+            out.push_back(at(w) + ": the value is another row's key");
+        if (leading_blanks(value) != leading_blanks(key) || trailing_blanks(value) != trailing_blanks(key))
+            out.push_back(at(w) + ": leading or trailing blanks differ from the key's");
+        if (skeleton(value) != skeleton(key))
+            out.push_back(at(w) + ": markup, \"%s\" or line breaks differ from the key's (" + shown(skeleton(value)) +
+                          "instead of " + shown(skeleton(key)) + ")");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> catalogue_titles() {
@@ -252,7 +281,7 @@ std::vector<std::string> check_chinese(const TextTables& chi, const TextTables& 
                                        const std::vector<std::string>& titles) {
     Problems out;
     static const std::set<std::string> own_layout = {"bg_dialouges_arr", "item_dialogues", "item_desc",
-                                                     "starving_dialogue", "ui_refs"};
+                                                     "starving_dialogue", "ui_refs", "ui_more"};
     for (const auto& name : TextTables::table_order()) {
         if (own_layout.count(name) || !eng.has(name)) continue;
         if (!chi.has(name)) {
@@ -273,6 +302,7 @@ std::vector<std::string> check_chinese(const TextTables& chi, const TextTables& 
     check_item_table(chi, eng, "item_dialogues", out);
     check_item_table(chi, eng, "item_desc", out);
     check_ui_refs(chi, titles, out);
+    check_ui_more(chi, out);
     return out;
 }
 

@@ -39,7 +39,7 @@ const std::vector<std::string>& TextTables::table_order() {
         "npc_first_dialogue", "npc_first_reaction", "npc_choices", "npc_reactions", "npc_dialogue",
         "npc_accept", "npc_reject", "prompt_trans", "coin_changer", "landlord_dialogue",
         "entrance_dialogue", "manly_dialogue", "note_refs", "constants", "DFINAL", "GAMEOVER",
-        "default_notes", "ui_refs"};
+        "default_notes", "ui_refs", "ui_more"};
     return order;
 }
 

@@ -98,9 +98,13 @@ Variant Translate::talk_lines(std::string_view language, std::string_view table,
 
 std::string Translate::translate_text(std::string_view language, const std::string& text) {
     if (language == "eng") return text;
-    const Variant& refs = get_language_ref(language).table("ui_refs");
-    const Variant* v = refs.dict().find(Key(text));
-    return v && v->is_string() ? v->str() : text;
+    // The fixed map first, then the strings this game's own screens add to it.
+    const TextTables& tables = get_language_ref(language);
+    for (const char* name : {"ui_refs", "ui_more"}) {
+        const Variant* v = tables.table(name).dict().find(Key(text));
+        if (v && v->is_string()) return v->str();
+    }
+    return text;
 }
 
 void Translate::get_type(std::string_view language, Node& node) {

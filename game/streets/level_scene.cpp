@@ -270,7 +270,9 @@ void LevelScene::check_can_coins() {
 
 void LevelScene::update_amount() {
     const std::string total = std::to_string(cup_total());
-    if (auto* a = get_node_as<Label>("Wallet/Amount")) a->set_text("Amount: " + total);
+    if (auto* a = get_node_as<Label>("Wallet/Amount")) {
+        a->set_text(Translate::translate_text(language_of(*this), "Amount: ") + total);
+    }
     if (auto* m = get_node_as<Label>("Wallet/money/Label")) m->set_text(total);
 }
 

@@ -11,6 +11,7 @@
 #include "model/progression.hpp"
 #include "model/utilities.hpp"
 #include "model/wallet.hpp"
+#include "text/translate.hpp"
 
 namespace rudoz {
 
@@ -32,6 +33,7 @@ void CoinSlot::bind_type(TypeBuilder<CoinSlot>& t) {
 }
 
 void CoinSlot::ready() {
+    Translate::translate_nodes(language_of(*this), *this);
     find_table("CoinArea/Slot", "Zone", "CoinArea/Slot/Zone/Second");
     amount_label_ = get_node_as<Label>("Amount");
     money_label_ = get_node_as<Label>("money/Label");

@@ -7,6 +7,8 @@
 #include "engine/scene_tree.hpp"
 #include "model/globals.hpp"
 #include "model/wallet.hpp"
+#include "text/translate.hpp"
+#include "model/model.hpp"
 
 namespace rudoz {
 
@@ -22,6 +24,7 @@ void CoinTrade::bind_type(TypeBuilder<CoinTrade>& t) {
 }
 
 void CoinTrade::ready() {
+    Translate::translate_nodes(language_of(*this), *this);
     find_table("CoinArea/Slot", "CoinArea/Slot/Zone", "CoinArea/Slot/Zone/Second");
     amount_label_ = get_node_as<Label>("CoinArea/amount");
     money_label_ = get_node_as<Label>("CoinArea/money/Label");

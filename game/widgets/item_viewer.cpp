@@ -3,6 +3,8 @@
 #include "engine/log.hpp"
 #include "engine/node_property.hpp"
 #include "game/widgets/snack_item.hpp"
+#include "text/translate.hpp"
+#include "model/model.hpp"
 
 namespace rudoz {
 
@@ -14,6 +16,7 @@ void ItemViewer::bind_type(TypeBuilder<ItemViewer>& t) {
 }
 
 void ItemViewer::ready() {
+    Translate::translate_nodes(language_of(*this), *this);
     item_ = get_node_as<Sprite>("Hands/Item");
     anim_ = get_node_as<AnimationPlayer>("AnimDeck");
     confirm_ = get_node_as<BaseButton>("Confirm");

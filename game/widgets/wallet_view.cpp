@@ -8,6 +8,7 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/wallet.hpp"
+#include "text/translate.hpp"
 
 namespace rudoz {
 
@@ -16,6 +17,7 @@ void ShowWallet::bind_type(TypeBuilder<ShowWallet>& t) {
 }
 
 void ShowWallet::ready() {
+    Translate::translate_nodes(language_of(*this), *this);
     panel_ = get_node_as<CanvasItem>("Panel");
     coins_ = get_node("Panel/wallet/coins");
     if (!panel_ || !coins_) log_error("wallet view: the scene lacks its panel or coin area");

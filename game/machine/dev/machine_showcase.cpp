@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/machine/vending_machine.hpp"
+#include "game/widgets/item_viewer.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/progress_facts.hpp"
@@ -63,9 +64,14 @@ void MachineShowcase::ready() {
         t->after(1.5, [t] {
             if (VendingMachine* vm = machine_of(t)) vm->_on_coin_slot_button_pressed();
         });
-    if (shot == "machine_claim")
+    if (shot == "machine_claim" || shot == "machine_first_claim")
         t->after(1.5, [t] {
             if (VendingMachine* vm = machine_of(t)) vm->_on_item_zone_button_pressed();
+        });
+    if (shot == "machine_first_claim")  // kept: the girl's first words about a food new to her
+        t->after(2.5, [t] {
+            if (VendingMachine* vm = machine_of(t))
+                if (auto* v = vm->get_node_as<ItemViewer>("ItemViewer")) v->_on_Confirm_pressed();
         });
 }
 

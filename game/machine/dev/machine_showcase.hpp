@@ -3,7 +3,7 @@
 // the street map in a chosen state, for looking at them and for screenshots
 // (`rudoz --scene dev/machine_night --frames 200 --screenshot night.png`).
 // The root's name picks the state: "machine_day", "machine_night",
-// "machine_coinslot", "machine_claim" or "map_visit".
+// "machine_coinslot", "machine_claim", "machine_first_claim" or "map_visit".
 #include "engine/canvas_item.hpp"
 
 namespace rudoz {
