@@ -127,7 +127,8 @@ bool NpcScene::in_first_dialogue(const std::string& key) { return list_has(first
 void NpcScene::ready() {
     // The answers, curr_loc for the NPCs of a street, and the girl's body.
     PlayScene::ready();
-    if (auto* label = get_node_as<Label>("Name")) label->set_text(capitalised(name()));
+    if (auto* label = get_node_as<Label>("Name"))
+        label->set_text(Translate::translate_text(language_of(*this), capitalised(name())));
     if (Model* model = Model::of(*this); model && has_form(name())) {
         model->transform().get_npc_active_form_key(name());
         draw_npc_body();

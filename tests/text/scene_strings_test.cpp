@@ -64,6 +64,9 @@ TEST(SceneStrings, EveryShippedSceneReadsInChinese) {
     std::string missing;
     for (const auto& [text, file] : texts) {
         if (!has_word(text) || overwritten.count(text) || names.count(text)) continue;
+        // An encounter's "Name" label holds its root's name until the scene writes it.
+        if (file.rfind("game/locations/npc_scenes/", 0) == 0 && file == "game/locations/npc_scenes/" + text + ".json")
+            continue;
         if (Translate::translate_text("chi", text) == text) missing += "  \"" + text + "\" (" + file + ")\n";
     }
     EXPECT_EQ(missing, "") << "add these to data/text/chi/ui_more.json:\n" << missing;
