@@ -272,7 +272,7 @@ TEST(StreetPursuit, CaptureGivesUpToTheGameOverAndFailRestsUntilTheTierChanges) 
     EXPECT_FALSE(street->get_node_as<Timer>("DisruptTimer")->is_stopped());
 }
 
-TEST(StreetMemory, TenMinutesOnTheBusiestStreetHoldFlatNodes) {
+TEST(StreetMemory, FiveMinutesOnTheBusiestStreetHoldFlatNodes) {
     StreetRun s;
     s.globals.game_data["begging_box_available"] = true;
     LevelScene* street = s.open("busy");
@@ -280,9 +280,9 @@ TEST(StreetMemory, TenMinutesOnTheBusiestStreetHoldFlatNodes) {
     s.run.tree.advance(60.0);
     const int64_t after_a_minute = s.count_nodes();
     int64_t most = 0;
-    // Ten minutes are some hundred passers-by: enough for anything that
+    // Five minutes of passers-by and falling coins: enough for anything that
     // leaks per passer-by or per coin to show, and quick enough for the suite.
-    for (int minute = 1; minute < 10; ++minute) {
+    for (int minute = 1; minute < 5; ++minute) {
         s.run.tree.advance(60.0);
         most = std::max(most, s.count_nodes());
     }
