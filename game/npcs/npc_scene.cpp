@@ -299,7 +299,9 @@ void NpcScene::take_active_item() {
         give_to_npc();
         return;
     }
-    if (is_animal()) {
+    // From her own stomach button a food is her meal, even beside an animal;
+    // only the scene's own "Give food" feeds the animal.
+    if (is_animal() && !player_consumption) {
         feed_animal();
         return;
     }

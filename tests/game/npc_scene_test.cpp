@@ -221,18 +221,24 @@ TEST(NpcEncounter, AnAnimalEatsTwoFoodsADayAndLeavesTheThird) {
     EXPECT_EQ(s.held("banana"), 1);
     EXPECT_TRUE(s.action_box()->showing);
     EXPECT_EQ(s.model.digest().queue_data().size(), queued) << "the refused food feeds nobody";
-    // Eaten from the HUD's panel the third one is refused too and never digested.
-    s.action_box()->_on_confirm_pressed();
-    NpcScene* scene = dynamic_cast<NpcScene*>(s.run.tree.current_scene());
-    scene->_on_hud_inventory();
-    s.hand_over_first();
-    EXPECT_EQ(s.held("banana"), 1);
-    EXPECT_EQ(s.model.digest().queue_data().size(), queued);
     // A new day: it eats again.
     s.globals.game_data["animal_unavailable"]["dog"] = Variant(0);
     s.action_box()->_on_confirm_pressed();
+    NpcScene* scene = dynamic_cast<NpcScene*>(s.run.tree.current_scene());
     s.gift(scene);
     EXPECT_EQ(s.held("banana"), 0);
+}
+
+TEST(NpcEncounter, BesideAnAnimalHerOwnStomachButtonFeedsHerNotTheAnimal) {
+    NpcRun s;
+    s.give("banana");
+    NpcScene* scene = s.encounter("dog");
+    const size_t queued = s.model.digest().queue_data().size();
+    scene->_on_hud_inventory();
+    s.hand_over_first();
+    EXPECT_EQ(s.held("banana"), 0);
+    EXPECT_EQ(s.model.digest().queue_data().size(), queued + 1) << "she eats it herself, once";
+    EXPECT_EQ(s.globals.game_data["animal_unavailable"]["dog"].as_int(), 0) << "the dog got nothing";
 }
 
 TEST(NpcEncounter, RefusedGiftsFeedNobodyAndStayHeld) {
