@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/render/sprite.hpp"
 #include "engine/standins/hover_outline.hpp"
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/item_records.hpp"
@@ -227,6 +228,14 @@ TEST_F(Trades, TheFirstTradeOfABarbecuePaysOneHundredSeventyFiveInFiveCoins) {
     EXPECT_EQ(panel()->money, (Dictionary{{Key(int64_t(100)), Variant(int64_t(1))}, {Key(int64_t(50)), Variant(int64_t(1))},
                                           {Key(int64_t(10)), Variant(int64_t(2))}, {Key(int64_t(5)), Variant(int64_t(1))}}));
     EXPECT_EQ(m.wallet_total(), before) << "the pay is only shown until it is taken";
+    // The young boy's hand hangs down into the panel with it.
+    auto* hand = m.node<Sprite>("Panel/hands/hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->texture(), "npc/hands/youngboy/healthy0");
+    const Rect2 r = hand->get_rect();
+    const Vector2 fingers = hand->global_transform().apply(r.position + r.size);
+    EXPECT_GT(fingers.y, 250.0) << "fingertips at " << fingers.y;
+    EXPECT_TRUE(hand->is_visible_in_tree());
     EXPECT_FALSE(m.node<CanvasItem>("Panel/recieve")->visible());
 
     take_pay();
