@@ -180,12 +180,13 @@ def main():
     write("game/npcs/cup_panel", cup_panel())
     write("game/locations/entrance", special_scene("entrance", "Entrance", "locations/entrance"))
     write("game/locations/manly", special_scene("manly", "Manly", "locations/manly"))
-    for shot in ("gatekeeper", "gatekeeper_talk", "gift_giver", "gift_giver_talk", "trade_pay", "cup_open"):
+    for shot in ("gatekeeper", "gatekeeper_talk", "gift_giver", "gift_giver_talk", "trade_pay", "cup_open",
+                 "encounter_trade"):
         write("dev/" + shot, {"root": {"type": "Node2D", "name": shot, "script": "DealingsShowcase"}}, compact=True)
     for npc in ("youngboy", "oldwoman", "pregnant"):
         write("dev/trade_" + npc, trade_stage(npc))
     write("dev/cup_crippled", trade_stage("crippled"))
-    print("wrote 14 scenes")
+    print("wrote 15 scenes")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "game/npcs/cup_panel.hpp"
 #include "game/npcs/entrance.hpp"
 #include "game/npcs/manly.hpp"
+#include "game/npcs/npc_scene.hpp"
 #include "game/npcs/trade_panel.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -58,6 +59,21 @@ void DealingsShowcase::ready() {
     lay_out_game(*m);
     Variant& record = m->globals().game_data;
     const std::string shot = name();
+    if (shot == "encounter_trade") {
+        m->globals().change_scene("game/locations/npc_scenes/oldwoman");
+        t->after(1.5, [t, m] {
+            auto* scene = dynamic_cast<NpcScene*>(t->current_scene());
+            const Variant& held = m->globals().game_data["inventory"];
+            if (!scene || !held.is_array() || held.arr().empty()) return;
+            // A barbecue given from the give view, her thanks read to the end.
+            scene->player_consumption = false;
+            scene->active_item_data = held.arr().front();
+            scene->take_active_item();
+            if (auto* box = scene->get_node_as<DialogueUi>("dialogue_ui"))
+                for (int guard = 0; guard < 60 && box->active(); ++guard) box->next_slide();
+        });
+        return;
+    }
     if (shot == "trade_pay" || shot == "cup_open") {
         m->globals().change_scene(shot == "trade_pay" ? "dev/trade_youngboy" : "dev/cup_crippled");
         t->after(1.5, [t, shot] {

@@ -7,8 +7,8 @@
 // gift-giver; its root name picks the state: "gatekeeper" (a food wish),
 // "gatekeeper_talk" (his wish asked, with the choices), "gift_giver" (day 5,
 // a gift waiting), "gift_giver_talk" (his first talk naming it), "trade_pay"
-// (the young boy's pay laid out on the trade panel) and "cup_open" (the blind
-// man's cup open).
+// (the young boy's pay laid out on the trade panel), "cup_open" (the blind
+// man's cup open) and "encounter_trade" (the old woman's pay in her encounter).
 //
 // TradeStage is a small encounter of its own for the trade panel and the
 // blind man's cup: the NPC named by its root ("trade_youngboy",
