@@ -12,6 +12,7 @@
 #include "engine/ui/label.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/hud/hud.hpp"
+#include "game/machine/tray.hpp"
 #include "game/narrative/note_viewer.hpp"
 #include "game/narrative/tutorial.hpp"
 #include "game/shell/animation_catalogue.hpp"
@@ -247,29 +248,16 @@ void VendingMachine::spawn_item(const Variant& record) {
     if (!model || !tray || !tree()) return;
     std::unique_ptr<SnackItem> made = make_item_node(*tree(), record);
     if (!made) return;
-    auto* start = tray->get_node_as<Node2D>("Start");
-    auto* end = tray->get_node_as<Node2D>("End");
-    auto* bottom = tray->get_node_as<Node2D>("Bottom");
-    Rng& rng = model->globals().rng;
-    const double x0 = start ? start->position().x : 0, x1 = end ? end->position().x : x0;
-    const double top = start ? start->position().y : 0, floor = bottom ? bottom->position().y : top;
-    made->set_position({rng.randf_range(x0, x1), top});
     made->set_scale({0.7, 0.7});
-    made->set_rotation_degrees(rng.randf_range(-10, 10));
-    SnackItem* item = static_cast<SnackItem*>(tray->add_child_node(std::move(made)));
-
-    NodeRef<SnackItem> ref(item);
-    if (auto tw = item->create_tween()) {
-        tw->tween_property(item, "position:y", Variant(floor), 0.3);
-        tw->tween_callback([this, ref] {
-            SnackItem* landed = ref.get();
-            if (!landed) return;
-            if (std::none_of(item_queue.begin(), item_queue.end(), [&](const auto& r) { return r.get() == landed; }))
-                item_queue.push_back(ref);
-            if (auto* anim = landed->get_node_as<AnimationPlayer>("AnimDeck"); anim && anim->has_animation("shake"))
-                anim->play("shake");
-        });
-    }
+    Rng& rng = model->globals().rng;
+    Node2D* item = machine::drop_into_tray(*tray, std::move(made), rng, [this](Node2D* n) {
+        auto* landed = static_cast<SnackItem*>(n);
+        if (std::none_of(item_queue.begin(), item_queue.end(), [&](const auto& r) { return r.get() == landed; }))
+            item_queue.emplace_back(landed);
+        if (auto* anim = landed->get_node_as<AnimationPlayer>("AnimDeck"); anim && anim->has_animation("shake"))
+            anim->play("shake");
+    });
+    item->set_rotation_degrees(rng.randf_range(-10, 10));
     model->vender().count_spawned(item_code_of(record));
 }
 
