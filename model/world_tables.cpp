@@ -90,6 +90,9 @@ std::string scene_path_for(std::string_view key) { return scene_paths()[Key(key)
 
 bool is_known_scene_path(std::string_view path) {
     if (path == path_menu || path == path_gallery || path == path_map || path == path_machine) return true;
+    // The coin places, reached from the map and a side view.
+    for (const char* place : {"game/coin_merger", "game/item_cloner", "game/locations/npc_scenes/raven"})
+        if (path == place) return true;
     for (const auto& [k, v] : scene_paths().dict())
         if (v.str() == path) return true;
     return false;

@@ -4,6 +4,7 @@
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/storage.hpp"
+#include "game/coins/coin_types.hpp"
 #include "game/core/globals_hud.hpp"
 #include "game/core/vender_debug_panel.hpp"
 #include "game/dialogue/dialogue_types.hpp"
@@ -60,6 +61,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     install_play(model);
     register_machine_types();
     register_trade_types();
+    register_coin_place_types();
     install_menus(model);
     model.hooks.progress_tracker = [&tree, &model] {
         reporter_of(tree)->progress_tracker(model, Save::timestamp());

@@ -13,7 +13,8 @@
 namespace rudoz {
 
 void CoinTrade::bind_type(TypeBuilder<CoinTrade>& t) {
-    t.method("show_cointrade", &CoinTrade::show_cointrade)
+    t.signal("confirmed", &CoinTrade::confirmed)
+        .method("show_cointrade", &CoinTrade::show_cointrade)
         .handler("_on_Confirm_pressed", &CoinTrade::_on_Confirm_pressed)
         .handler("_on_close_pressed", &CoinTrade::_on_close_pressed)
         .handler("_on_add100_pressed", &CoinTrade::_on_add100_pressed)
