@@ -141,6 +141,7 @@ void ItemCloner::ready() {
     }
     m->globals().curr_loc = "everythingtree";
     if (auto* filter = get_node_as<CanvasItem>("filter")) filter->set_visible(false);
+    if (auto* close = get_node_as<CanvasItem>("UI/inventory_close")) close->set_visible(false);
     if (ItemGallery* g = gallery())
         g->clicked.connect(this, [this](ItemCell* cell, Variant record) { _on_ItemGallery_clicked(cell, record); });
     if (auto* tmpl = get_node_as<CanvasItem>("ClonePanel")) tmpl->set_visible(false);
@@ -154,11 +155,17 @@ void ItemCloner::ready() {
         v->set_action_label(Translate::translate_text(m->globals().language, "Clone"));
         if (BaseButton* b = v->consume_button()) b->pressed.connect(this, [this] { _on_consume_pressed(); });
         if (BaseButton* b = v->inspect_button()) b->pressed.connect(this, [this] { _on_inspect_pressed(); });
-        if (auto* discard = v->discard_button()) discard->set_visible(false);
-        if (auto* instant = v->instant_button()) instant->set_visible(false);
+        hide_unused_buttons();
     }
     Translate::translate_nodes(m->globals().language, *this);
     set_outline(false);
+}
+
+void ItemCloner::hide_unused_buttons() {
+    // The viewer's other buttons do nothing here.
+    if (FoodViewer* v = viewer())
+        for (BaseButton* b : {v->discard_button(), v->instant_button()})
+            if (b) b->set_visible(false);
 }
 
 void ItemCloner::set_outline(bool on) {
@@ -222,9 +229,11 @@ void ItemCloner::rebuild_pager() {
 
 void ItemCloner::toggle_inventory() {
     if (FoodViewer* v = viewer()) v->reset_viewer();
+    hide_unused_buttons();
     rebuild_pager();
     inventory_open = !inventory_open;
     if (auto* filter = get_node_as<CanvasItem>("filter")) filter->set_visible(inventory_open);
+    if (auto* close = get_node_as<CanvasItem>("UI/inventory_close")) close->set_visible(inventory_open);
     auto slide = [this](Control* part, Vector2 shown, Vector2 hidden) {
         if (!part) return;
         if (auto tw = create_tween())
@@ -239,11 +248,13 @@ void ItemCloner::_on_ItemGallery_clicked(ItemCell* cell, const Variant& record) 
     active_item = cell;
     active_item_data = record;
     if (FoodViewer* v = viewer()) v->update_viewer(cell);
+    hide_unused_buttons();
 }
 
 void ItemCloner::_on_consume_pressed() {
     if (active_item_data.is_null()) return;
     if (FoodViewer* v = viewer()) v->reset_viewer();
+    hide_unused_buttons();
     add_cloner();
     if (inventory_open) toggle_inventory();
 }

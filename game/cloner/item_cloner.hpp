@@ -90,6 +90,7 @@ protected:
 
 private:
     void set_outline(bool on);
+    void hide_unused_buttons();
     ItemGallery* gallery() const;
     FoodViewer* viewer() const;
 };

@@ -88,8 +88,7 @@ TEST_F(MergerScene, TheTraySurvivesLeavingSavingAndContinuing) {
 
     // The left arrow leads to the map and writes the save there.
     m.click("UI/left");
-    m.run->settle();
-    m.tree().step_frames(2);
+    m.seconds(2.0);
     ASSERT_NE(m.map(), nullptr);
     m.start();
     ASSERT_TRUE(Save::of(m.tree())->continue_save());

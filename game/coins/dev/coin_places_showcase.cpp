@@ -33,7 +33,7 @@ void lay_out_game(Model& m, bool night) {
     for (const char* npc : {"oldwoman", "youngboy"})
         facts::add_unique(m.progression().other_data, facts::MAP_UNLOCKS, Variant(npc));
     m.progression().DAY = 7;
-    m.progression().DAY_VAL = night ? 200 : 40;
+    m.progression().DAY_VAL = night ? 175 : 40;
 }
 
 template <class T>
