@@ -55,8 +55,16 @@ void CoinChanger::ready() {
     table_ = Translate::get_language_ref(g.language).table("coin_changer");
 
     // An order not yet due: the raven is away with the coins.
+    const Variant saved = g.game_data["pending_change"];
     const std::optional<raven::Order> order = raven::read_order(g.game_data);
-    if (!order) raven::write_order(g.game_data, std::nullopt);  // a damaged order is gone
+    if (!order) {
+        // An order of nothing pays nothing: it is gone, and the raven says so.
+        const bool damaged = !saved.is_null() && !(saved.is_array() && saved.arr().empty());
+        raven::write_order(g.game_data, std::nullopt);
+        if (damaged)
+            if (auto* notice = get_node_as<ActionBox>("action_box"))
+                notice->show_action(Variant("npc"), "ERROR", true, "Confirm", "Okay");
+    }
     if (order)
         if (auto* bird = get_node_as<CanvasItem>("raven")) bird->set_visible(model->progression().DAY >= order->due_day);
     // The girl stays out of the picture here.

@@ -184,6 +184,21 @@ TEST_F(RavenScene, NevermindPlaysTheFarewellOnceAndTakesNothing) {
     EXPECT_EQ(order(), Variant(Array{}));
 }
 
+TEST_F(RavenScene, AnOrderOfNothingShowsErrorAndTakesNewOrders) {
+    m.set_wallet({{100, 12}});
+    m.record()["pending_change"] = Variant::array({777, 3});
+    enter(4);
+    auto* notice = m.node<ActionBox>("action_box");
+    EXPECT_TRUE(notice->showing);
+    EXPECT_EQ(order(), Variant(Array{}));
+    EXPECT_EQ(count(100), 12);
+    EXPECT_TRUE(raven()->raven_shown());
+    m.click("action_box/Panel/Frame/Decline2");
+    choose(1);
+    EXPECT_EQ(order(), Variant::array({1000, 5}));
+    EXPECT_EQ(count(100), 2);
+}
+
 TEST_F(RavenScene, TheRavenEatsTwoFoodsADay) {
     enter(3);
     for (int i = 0; i < 3; ++i) m.record()["inventory"].arr().push_back(m.model().vender().get_new_item("banana"));
