@@ -7,6 +7,7 @@
 #include "game/story/story_path.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
+#include "text/translate.hpp"
 
 namespace rudoz {
 
@@ -143,8 +144,11 @@ void DialogueUi::init_talk(const Variant& slides, const Variant& key, const Dict
 void DialogueUi::play_slide() {
     const Variant& slide = slides_[size_t(index_)];
     Globals* g = globals();
-    type_text(
-        fill_talk_text(slide.is_string() ? slide.str() : slide.to_string(), g ? g->game_data : Variant(), filters_));
+    const std::string language = g ? g->language : std::string("eng");
+    type_text(fill_talk_text(slide.is_string() ? slide.str() : slide.to_string(), g ? g->game_data : Variant(),
+                             filters_, [&language](const std::string& piece) {
+                                 return Translate::translate_text(language, piece);
+                             }));
 }
 
 void DialogueUi::type_text(const std::string& shown) {

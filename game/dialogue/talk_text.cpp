@@ -11,10 +11,10 @@ namespace {
 // The entrance wishes that are sums of money rather than foods.
 constexpr std::array<std::string_view, 5> MONEY_WISHES = {"500", "750", "1000", "1500", "2500"};
 
-std::string entrance_item_text(const Variant& wish) {
+std::string entrance_item_text(const Variant& wish, const std::function<std::string(const std::string&)>& translate) {
     const std::string text = wish.is_string() ? wish.str() : wish.to_string();
     for (std::string_view money : MONEY_WISHES)
-        if (text == money) return text + " yen";
+        if (text == money) return text + (translate ? translate(" yen") : std::string(" yen"));
     return Content::get_title(wish);
 }
 
@@ -29,9 +29,10 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
     }
 }
 
-std::string fill_talk_text(std::string text, const Variant& game_data, const Dictionary& filters) {
+std::string fill_talk_text(std::string text, const Variant& game_data, const Dictionary& filters,
+                           const std::function<std::string(const std::string&)>& translate) {
     if (text.find("%%ITEM%%") != std::string::npos)
-        replace_all(text, "%%ITEM%%", entrance_item_text(game_data["entrance_item"]));
+        replace_all(text, "%%ITEM%%", entrance_item_text(game_data["entrance_item"], translate));
     if (text.find("%%MANLY%%") != std::string::npos)
         replace_all(text, "%%MANLY%%", Content::get_title(game_data["manly_item"]));
     for (const auto& [key, value] : filters)

@@ -71,6 +71,19 @@ TEST_F(Dealings, StefanoTellsHisFirstTalkThenAsksHisWishWithYesAndNo) {
     EXPECT_EQ(m.record()["entrance_item"], Variant("500"));
 }
 
+TEST_F(Dealings, InChineseStefanoAsksHisSumInYuan) {
+    m.globals().language = "chi";
+    m.record()["entrance_item"] = Variant("750");
+    m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+    m.go(Entrance::SCENE);
+    m.click("talk");
+    const auto asked = m.read_talk();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_NE(asked[1].find("750 日元"), std::string::npos) << asked[1];
+    EXPECT_EQ(asked[1].find("yen"), std::string::npos) << asked[1];
+    EXPECT_EQ(m.tag(), "斯特凡诺");
+}
+
 TEST_F(Dealings, AWishedSumIsPaidAndTheTreeOpensIntoTheCloner) {
     m.record()["entrance_item"] = Variant("500");
     m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
