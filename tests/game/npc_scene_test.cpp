@@ -350,3 +350,28 @@ TEST(NpcEncounter, EveryEncounterOpensWithItsPartsAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NpcDevScenes, StageTheirHourAndRunTheTalkToItsChoices) {
+    struct Case {
+        const char* scene;
+        const char* cycle;
+        size_t choices;  // 0: no talk staged
+    } cases[] = {{"dev/npc_side_oldwoman", "day", 0},       {"dev/npc_side_pregnant_night", "night", 0},
+                 {"dev/npc_side_coffeemachine", "night", 0}, {"dev/npc_furthest", "day", 0},
+                 {"dev/npc_entrancegate", "night", 0},       {"dev/npc_talk_oldwoman", "day", 1},
+                 {"dev/npc_talk_starving", "night", 2},      {"dev/npc_talk_dog", "day", 1}};
+    for (const Case& c : cases) {
+        NpcRun s;
+        auto* place = dynamic_cast<PlayScene*>(s.run.open(c.scene));
+        ASSERT_NE(place, nullptr) << c.scene;
+        s.run.tree.step_frames(120);
+        EXPECT_EQ(place->curr_scene, c.cycle) << c.scene;
+        if (c.choices) {
+            EXPECT_EQ(s.choices().size(), c.choices) << c.scene;
+        }
+    }
+}
+
+}  // namespace
