@@ -104,7 +104,7 @@ public:
     // The form steps: the NPC's (npc_mode) or the girl's, for an item code or
     // the route key "anorexia".
     void check_transformation(const std::string& food);
-    void __force_form_update();
+    void __force_form_update() override;
 
     // The end of a trader's gift talk brings out the trade panel; a scene
     // without one lets the trade go and stays idle.

@@ -137,7 +137,7 @@ public:
     // Recomputes the form and rebuilds every body.
     virtual void form_update();
     // Plays "transform" on every holder; its end rebuilds them.
-    void __force_form_update();
+    virtual void __force_form_update();
     // One food (an item code) or starvation step ("anorexia") on the girl's
     // routes; "transform" plays when her form changed.
     void check_transformation(const std::string& food);

@@ -7,6 +7,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/label.hpp"
+#include "game/map/map_areas.hpp"
 #include "game/npcs/trade_panel.hpp"
 #include "model/digest.hpp"
 #include "model/progress_facts.hpp"
@@ -129,6 +130,8 @@ TEST(NpcEncounter, FirstGiftFeedsPlaysTheTipAnnouncesTheAreasAndArmsTheTrade) {
     EXPECT_TRUE(scene->change);
     EXPECT_TRUE(facts::contains(s.progression.other_data, facts::MAP_UNLOCKS, Variant("oldwoman")));
     EXPECT_TRUE(facts::contains(s.progression.other_data, facts::FIRST_REACTION, Variant("oldwoman")));
+    EXPECT_EQ(map::unlocked_areas(s.progression.other_data[facts::MAP_UNLOCKS]),
+              (std::vector<std::string>{"machine", "main", "empty", "apartment"}));
     // The areas in their order, two seconds apart.
     ASSERT_EQ(s.notices.size(), 1u);
     EXPECT_EQ(s.notices[0].first, "Empty Street");
@@ -221,10 +224,11 @@ TEST(NpcEncounter, AnAnimalEatsTwoFoodsADayAndLeavesTheThird) {
     EXPECT_EQ(s.held("banana"), 1);
     EXPECT_TRUE(s.action_box()->showing);
     EXPECT_EQ(s.model.digest().queue_data().size(), queued) << "the refused food feeds nobody";
-    // A new day: it eats again.
-    s.globals.game_data["animal_unavailable"]["dog"] = Variant(0);
+    // The next day it eats again.
     s.action_box()->_on_confirm_pressed();
     NpcScene* scene = dynamic_cast<NpcScene*>(s.run.tree.current_scene());
+    s.progression.update_day(true);
+    EXPECT_EQ(s.globals.game_data["animal_unavailable"]["dog"], Variant(0));
     s.gift(scene);
     EXPECT_EQ(s.held("banana"), 0);
 }
