@@ -248,13 +248,46 @@ def encounter(key, place):
             "connections": connections}
 
 
+def contact_sheet(name, pictures, cols, cell, scale):
+    """A development scene that lays pictures out in a grid with their names under them."""
+    cw, ch = cell
+    children = [{"type": "Panel", "name": "ground", "props": {"size": [1280, 720], "color": "#141217"}}]
+    for i, (label, pic, size) in enumerate(pictures):
+        x, y = (i % cols) * cw + 8, (i // cols) * ch + 6
+        k = min(scale, (cw - 16) / size[0], (ch - 34) / size[1])
+        children.append(sprite("p%d" % i, pic, centered=False, position=[x, y], scale=[k, k]))
+        children.append({"type": "Label", "name": "l%d" % i, "props": {
+            "position": [x, y + size[1] * k + 2], "size": [cw - 16, 24], "font_size": 16, "font_color": "#e6dcc6",
+            "text": label}})
+    return {"root": {"type": "Node2D", "name": name, "children": children}}
+
+
+def sheets():
+    places = [("%s %s" % (k, c), "locations_bg/places/%s_%s" % (k, c), (1280, 720))
+              for k in list(SIDE_VIEWS) + ["furthest"] for c in ("day", "night")]
+    closer = [("%s %s" % (k, c), "locations_bg/encounters/%s_%s" % (k, c), (1280, 720))
+              for k in sorted(set(ENCOUNTERS.values())) for c in ("day", "night")]
+    figures = [(k, "npc/animals/" + k, STILL_SIZE["npc/animals/" + k]) for k in ("dog", "cat", "rat", "pigeon")]
+    figures += [(k + " side view", "npc/animals/%s_hover" % k, STILL_SIZE["npc/animals/%s_hover" % k])
+                for k in ("dog", "cat", "rat", "pigeon")]
+    figures += [("raven day", "npc/animals/hover_raven", (220, 260)),
+                ("raven night", "npc/animals/hover_raven_night", (220, 260)),
+                ("eve", "characters/eve", (360, 640)),
+                ("starving dead", "locations_bg/npc_hovers/starving/starving_dead", (240, 420))]
+    return {"dev/npc_sheet_places": contact_sheet("npc_sheet_places", places, 6, (213, 180), 0.2),
+            "dev/npc_sheet_encounters": contact_sheet("npc_sheet_encounters", closer, 5, (256, 180), 0.2),
+            "dev/npc_sheet_figures": contact_sheet("npc_sheet_figures", figures, 6, (213, 360), 0.6)}
+
+
 def main():
     for key, spec in SIDE_VIEWS.items():
         write("game/locations/npc_hovers/" + key, side_view(key, spec, "locations_bg/places/" + key))
     write("game/locations/furthest", side_view("furthest", FURTHEST, "locations_bg/places/furthest"))
     for key, place in ENCOUNTERS.items():
         write("game/locations/npc_scenes/" + key, encounter(key, place))
-    print("wrote %d scenes" % (len(SIDE_VIEWS) + 1 + len(ENCOUNTERS)))
+    for path, data in sheets().items():
+        write(path, data)
+    print("wrote %d scenes" % (len(SIDE_VIEWS) + 1 + len(ENCOUNTERS) + 2))
 
 
 if __name__ == "__main__":
