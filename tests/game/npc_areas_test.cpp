@@ -194,3 +194,39 @@ TEST(SideViews, TheGirlIsAbsentWhereTheViewFacesSomethingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture a place's own parts name (its backdrop, figures, buttons and
+// bodies; not the shared widgets) is drawn.
+void expect_pictures(const Node* n, const std::string& scene) {
+    if (n->name().ends_with("_anim")) return;  // the catalogue's animated bodies are checked with the catalogue
+    if (auto* s = dynamic_cast<const Sprite*>(n); s && !s->texture().empty()) {
+        EXPECT_TRUE(textures().exists(s->texture())) << scene << ": " << n->path() << " " << s->texture();
+    }
+    if (auto* a = dynamic_cast<const AnimatedSprite*>(n)) {
+        for (const auto& [anim, clip] : a->frames().dict())
+            for (const Variant& frame : clip["frames"].arr()) {
+                EXPECT_TRUE(textures().exists(frame.as_string())) << scene << ": " << frame.as_string();
+            }
+    }
+    if (auto* b = dynamic_cast<const TextureButton*>(n); b && !b->texture_normal().empty()) {
+        EXPECT_TRUE(textures().exists(b->texture_normal())) << scene << ": " << n->path();
+    }
+    for (size_t i = 0; i < n->child_count(); ++i) expect_pictures(n->child(i), scene);
+}
+
+TEST(SideViews, EveryPictureOfThePlacesAndEncountersIsDrawn) {
+    std::vector<std::string> scenes = side_views();
+    for (const char* k : {"youngboy", "oldwoman", "pregnant", "starving", "crippled", "eve", "dog", "cat", "rat", "pigeon"})
+        scenes.push_back(std::string("game/locations/npc_scenes/") + k);
+    for (const std::string& path : scenes) {
+        NpcRun s;
+        Node* scene = s.run.open(path);
+        ASSERT_NE(scene, nullptr) << path;
+        for (const char* part : {"BG", "Character", "hover", "arrow", "trade", "return", "glow"})
+            if (const Node* n = scene->get_node(part)) expect_pictures(n, path);
+    }
+}
+
+}  // namespace
