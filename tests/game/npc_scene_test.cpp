@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/label.hpp"
 #include "game/map/map_areas.hpp"
+#include "game/npcs/cup_panel.hpp"
 #include "game/npcs/trade_panel.hpp"
 #include "model/digest.hpp"
 #include "model/progress_facts.hpp"
@@ -270,6 +271,28 @@ TEST(NpcEncounter, RefusedGiftsFeedNobodyAndStayHeld) {
     EXPECT_FALSE(s.action_box()->showing) << "dropped without a word";
 }
 
+TEST(NpcEncounter, WhileTheBlindMansCupIsOpenAFoodIsIgnored) {
+    NpcRun s;
+    s.give("barbecue");
+    NpcScene* scene = s.encounter("crippled");
+    s.globals.crippled_money = 123;
+    s.transform.npc_hunger()["crippled"] = Variant(10);
+    s.run.click("cup");
+    ASSERT_NE(scene->cup(), nullptr);
+    ASSERT_TRUE(scene->cup()->coins_pending());
+    s.gift(scene);
+    EXPECT_EQ(s.held("barbecue"), 1);
+    EXPECT_EQ(s.transform.npc_hunger()["crippled"], Variant(10));
+    // Hidden again, the cup lets the gift through.
+    scene->cup()->_on_hide_cup_pressed();
+    s.wait(1.0);
+    EXPECT_FALSE(scene->cup()->coins_pending());
+    s.panel()->show_inventory(false, true);
+    s.gift(scene);
+    EXPECT_EQ(s.held("barbecue"), 0);
+    EXPECT_GT(s.transform.npc_hunger()["crippled"].as_int(), 10);
+}
+
 TEST(NpcEncounter, ADeveloperGiftKeepsTheFoodButFeedsUnlocksAndSteps) {
     NpcRun s;
     s.globals.dev_mode = true;
@@ -365,7 +388,8 @@ TEST(NpcDevScenes, StageTheirHourAndRunTheTalkToItsChoices) {
     } cases[] = {{"dev/npc_side_oldwoman", "day", 0},       {"dev/npc_side_pregnant_night", "night", 0},
                  {"dev/npc_side_coffeemachine", "night", 0}, {"dev/npc_furthest", "day", 0},
                  {"dev/npc_entrancegate", "night", 0},       {"dev/npc_talk_oldwoman", "day", 1},
-                 {"dev/npc_talk_starving", "night", 2},      {"dev/npc_talk_dog", "day", 1}};
+                 {"dev/npc_talk_starving", "night", 2},      {"dev/npc_talk_dog", "day", 1},
+                 {"dev/npc_trade_youngboy", "day", 0},       {"dev/npc_crippled", "night", 0}};
     for (const Case& c : cases) {
         NpcRun s;
         auto* place = dynamic_cast<PlayScene*>(s.run.open(c.scene));
@@ -374,6 +398,11 @@ TEST(NpcDevScenes, StageTheirHourAndRunTheTalkToItsChoices) {
         EXPECT_EQ(place->curr_scene, c.cycle) << c.scene;
         if (c.choices) {
             EXPECT_EQ(s.choices().size(), c.choices) << c.scene;
+        }
+        if (std::string(c.scene) == "dev/npc_trade_youngboy") {
+            auto* trade = dynamic_cast<NpcScene*>(place)->trade_panel();
+            ASSERT_NE(trade, nullptr);
+            EXPECT_TRUE(trade->busy()) << "the thanks are over and the pay is on its way";
         }
     }
 }

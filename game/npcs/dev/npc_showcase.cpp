@@ -29,6 +29,12 @@ void NpcShowcase::bind_type(TypeBuilder<NpcShowcase>& t) {
                 return true;
             })
         .property(
+            "gift", PropType::Bool, [](const NpcShowcase& s) { return Variant(s.gift); },
+            [](NpcShowcase& s, const Variant& v) {
+                s.gift = v.as_bool();
+                return true;
+            })
+        .property(
             "later", PropType::Bool, [](const NpcShowcase& s) { return Variant(s.later); },
             [](NpcShowcase& s, const Variant& v) {
                 s.later = v.as_bool();
@@ -52,8 +58,13 @@ void NpcShowcase::enter_tree() {
 void NpcShowcase::process(double) {
     ++frame_;
     auto* scene = dynamic_cast<NpcScene*>(parent());
-    if (!talk || !scene) return;
-    if (frame_ == 3) scene->_on_trade_pressed();
+    if (!(talk || gift) || !scene) return;
+    if (frame_ == 3 && talk) scene->_on_trade_pressed();
+    if (frame_ == 3 && gift)
+        if (Globals* g = globals_of(*this); g && !g->game_data["inventory"].arr().empty()) {
+            scene->active_item_data = g->game_data["inventory"].arr().front();
+            scene->take_active_item();
+        }
     auto* box = scene->get_node_as<DialogueUi>("dialogue_ui");
     // One slide a few frames apart, typed out at once, up to the choices.
     if (box && frame_ > 3 && frame_ % 4 == 0 && box->active() && !box->choosing()) box->next_slide();

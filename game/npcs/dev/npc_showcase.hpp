@@ -2,7 +2,8 @@
 // A developer helper for the screenshots of the side views and the encounters
 // ("dev/npc_*"): a child of a place's scene that stages it: the hour (day or
 // night), the day of the game, a few foods held and, in an encounter, a talk
-// run up to its choices.
+// run up to its choices or a food given and its thanks run through (so a
+// trader's pay comes out).
 #include <string>
 
 #include "engine/canvas_item.hpp"
@@ -19,6 +20,7 @@ public:
     int64_t day = 1;
     bool talk = false;   // an encounter: talk up to the choices
     bool later = false;  // the first talk already held: the question
+    bool gift = false;   // an encounter: a food given, its thanks run through
 
 protected:
     void enter_tree() override;
