@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/label.hpp"
 #include "game/widgets/item_records.hpp"
+#include "game/widgets/page_bar.hpp"
 #include "game/widgets/snack_item.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -43,19 +44,7 @@ void ItemGallery::ready() {
     }
 }
 
-std::string ItemGallery::caption(const BaseButton* b) {
-    if (const auto* tb = dynamic_cast<const Button*>(b)) return tb->text();
-    if (b)
-        if (const auto* l = b->get_node_as<Label>("Label")) return l->text();
-    return "";
-}
-
-static void set_caption(BaseButton* b, const std::string& text) {
-    if (auto* tb = dynamic_cast<Button*>(b))
-        tb->set_text(text);
-    else if (b)
-        if (auto* l = b->get_node_as<Label>("Label")) l->set_text(text);
-}
+std::string ItemGallery::caption(const BaseButton* b) { return page_button_caption(b); }
 
 Variant& ItemGallery::inventory() {
     static Variant none;
@@ -102,28 +91,7 @@ void ItemGallery::update_pagination() {
     clamp_page();
     const int64_t n = page_count();
     const int64_t c = page_idx + 1;
-    for (BaseButton* b : buttons_) {
-        b->set_disabled(false);
-        b->show();
-    }
-    if (prev_) prev_->set_disabled(page_idx <= 0);
-    if (next_) next_->set_disabled(true);
-    std::vector<int64_t> labels;
-    if (n >= 8) {
-        labels = {1, 2, 3, 4, n - 2, n - 1, n};
-        if (c >= 4 && c <= n - 3)
-            labels[2] = c - 1, labels[3] = c, labels[4] = c + 1;
-        else if (c == n - 2)
-            labels[2] = n - 4, labels[3] = n - 3, labels[4] = n - 2;
-    } else {
-        for (int i = 1; i <= PAGE_BUTTONS; ++i) labels.push_back(i);
-    }
-    for (size_t i = 0; i < buttons_.size() && i < labels.size(); ++i) {
-        set_caption(buttons_[i], std::to_string(labels[i]));
-        if (n < 8 && labels[i] > n) buttons_[i]->hide();
-        if (labels[i] == c) buttons_[i]->set_disabled(true);
-    }
-    if (next_ && n >= 2 && c < n) next_->set_disabled(false);
+    show_page_bar(buttons_, prev_, next_, n, c);
     // The inventory is kept grouped by kind, whichever list this pager shows.
     Variant& inv = inventory();
     if (inv.is_array()) inv = update_inventory_order(inv.arr());

@@ -17,6 +17,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/control.hpp"
 #include "game/widgets/item_cell.hpp"
+#include "game/widgets/page_bar.hpp"
 
 namespace rudoz {
 
@@ -25,7 +26,7 @@ class ItemGallery : public Control {
 public:
     static void bind_type(TypeBuilder<ItemGallery>& t);
     static constexpr size_t PER_PAGE = 8;
-    static constexpr int PAGE_BUTTONS = 7;
+    static constexpr int PAGE_BUTTONS = PAGE_BAR_BUTTONS;
     static constexpr const char* PAPER = "crumpledpaper";
 
     ItemGallery() { set_mouse_filter(MouseFilter::Pass); }
