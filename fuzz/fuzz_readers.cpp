@@ -10,6 +10,7 @@
 #include "game/core/json_fetch.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/effects/effect_types.hpp"
+#include "game/galleries/gallery_types.hpp"
 #include "game/menus/credits.hpp"
 #include "game/menus/menu_types.hpp"
 #include "game/play/play_types.hpp"
@@ -57,6 +58,7 @@ void scene_file(std::string_view bytes) {
     static SceneTree* tree = [] {
         register_dialogue_types();
         register_effect_types();
+        register_gallery_types();
         register_menu_types();
         register_play_types();
         register_shell_types();

@@ -9,6 +9,7 @@
 #include "game/core/vender_debug_panel.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/effects/effect_types.hpp"
+#include "game/galleries/gallery_types.hpp"
 #include "game/core/usage_reports.hpp"
 #include "game/machine/machine_types.hpp"
 #include "game/menus/maker_links.hpp"
@@ -35,6 +36,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     register_dialogue_types();
     register_widget_types();
     register_effect_types();
+    register_gallery_types();
     register_street_types();
     register_npc_types();
     Model& model = Model::install(tree);
