@@ -29,8 +29,8 @@ bool has_word(const std::string& s) {
 
 // Texts that stand in a scene file only until the scene writes its own.
 const std::set<std::string> overwritten = {"Amount: 0", "DAY 01", "DAY"};
-// Store names stay in Latin letters in every language.
-const std::set<std::string> names = {"Google Play", "Itch"};
+// Store names and the girl's own name stay in Latin letters in every language.
+const std::set<std::string> names = {"Google Play", "Itch", "Rudoz"};
 
 void collect(const Variant& v, const std::string& file, std::set<std::pair<std::string, std::string>>& out) {
     if (v.is_dict()) {
