@@ -80,7 +80,7 @@ void EvoGallery::update_current() {
     for (const auto& [r, value] : t.form_counter.entries()) any = any || value != 0;
     if (!any) {
         shown_route.clear();
-        draw();
+        redraw();
         return;
     }
     shown_route = t.get_top_result();
@@ -90,7 +90,7 @@ void EvoGallery::update_current() {
     const std::vector<std::string> on_route = gallery::route_forms(route);
     const auto at = std::find(on_route.begin(), on_route.end(), form);
     displayed_place = int64_t(at - on_route.begin());
-    draw();
+    redraw();
 }
 
 void EvoGallery::set_picture(const char* path, const std::string& form) {
@@ -100,7 +100,7 @@ void EvoGallery::set_picture(const char* path, const std::string& form) {
     pic->set_texture(has ? picture(form) : std::string());
 }
 
-void EvoGallery::draw() {
+void EvoGallery::redraw() {
     Model* m = Model::of(*this);
     if (!m) return;
     Transform& t = m->transform();
@@ -178,7 +178,7 @@ void EvoGallery::draw() {
 void EvoGallery::_on_test_prev_pressed() {
     if (shown_route.empty() || displayed_place <= 0) return;
     --displayed_place;
-    draw();
+    redraw();
 }
 
 void EvoGallery::_on_test_next_pressed() {
@@ -186,7 +186,7 @@ void EvoGallery::_on_test_next_pressed() {
     const int64_t last = int64_t(forms::thresholds(*route_from_name(shown_route)).size()) - 1;
     if (displayed_place >= last) return;
     ++displayed_place;
-    draw();
+    redraw();
 }
 
 }  // namespace rudoz

@@ -38,7 +38,7 @@ public:
 
     void show_panel();
     void update_current();
-    void draw();
+    void redraw();
 
     void _on_test_prev_pressed();
     void _on_test_next_pressed();
