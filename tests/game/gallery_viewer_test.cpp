@@ -2,6 +2,7 @@
 // twelve, found and unseen forms and foods, the pose viewer.
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "engine/ui/label.hpp"
 #include "game/galleries/gallery_menu.hpp"
 #include "game/galleries/gallery_viewer.hpp"
@@ -183,6 +184,27 @@ TEST_F(RouteGallery, AFoundFormOpensThePoseViewerAndAnUnseenOneDoesNot) {
     Node* front = v->viewer("npc")->get_node("Panel/front");
     ASSERT_EQ(front->child_count(), 1u);
     EXPECT_TRUE(front->get("visible").as_bool());
+}
+
+TEST_F(RouteGallery, ADamagedSaveOrNoRouteShowsNothingFoundAndSaysSo) {
+    g.record()["save_forms"] = Variant(int64_t(5));
+    g.record()["save_items"] = Variant("barbecue");
+    g.facts()["formindex"] = Variant(Dictionary{{"crippled_default1", 1}});
+    LogCapture log;
+    GalleryViewer* v = open("no such route");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->route, "default");
+    EXPECT_TRUE(log.contains("no route was chosen"));
+    for (const char* tab : {"rudoz", "npc", "foods"}) {
+        g.click("ColumnBox/" + std::string(tab));
+        for (Control* c : v->cells()) {
+            if (std::string(tab) != "foods") {
+                EXPECT_NE(picture_of(c).find("_black"), std::string::npos) << c->name();
+            } else {
+                EXPECT_TRUE(c->get_node_as<Control>("Lock")->visible()) << c->name();
+            }
+        }
+    }
 }
 
 TEST_F(RouteGallery, BackGoesToTheGalleryMenu) {
