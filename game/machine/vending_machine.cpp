@@ -12,7 +12,6 @@
 #include "engine/ui/label.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/hud/hud.hpp"
-#include "game/machine/tray.hpp"
 #include "game/narrative/note_viewer.hpp"
 #include "game/narrative/tutorial.hpp"
 #include "game/shell/animation_catalogue.hpp"
@@ -244,21 +243,8 @@ void VendingMachine::dispense(const machine::Dispense& d) {
 
 void VendingMachine::spawn_item(const Variant& record) {
     Model* model = Model::of(*this);
-    Node* tray = get_node(TRAY);
-    if (!model || !tray || !tree()) return;
-    std::unique_ptr<SnackItem> made = make_item_node(*tree(), record);
-    if (!made) return;
-    made->set_scale({0.7, 0.7});
-    Rng& rng = model->globals().rng;
-    Node2D* item = machine::drop_into_tray(*tray, std::move(made), rng, [this](Node2D* n) {
-        auto* landed = static_cast<SnackItem*>(n);
-        if (std::none_of(item_queue.begin(), item_queue.end(), [&](const auto& r) { return r.get() == landed; }))
-            item_queue.emplace_back(landed);
-        if (auto* anim = landed->get_node_as<AnimationPlayer>("AnimDeck"); anim && anim->has_animation("shake"))
-            anim->play("shake");
-    });
-    item->set_rotation_degrees(rng.randf_range(-10, 10));
-    model->vender().count_spawned(item_code_of(record));
+    if (!model) return;
+    if (tray_.drop(record, model->globals().rng)) model->vender().count_spawned(item_code_of(record));
 }
 
 void VendingMachine::load_vending_queue() {
@@ -288,14 +274,12 @@ void VendingMachine::save_overflow() {
 // --- Claiming -------------------------------------------------------------------
 
 void VendingMachine::_on_item_zone_button_pressed() {
-    std::erase_if(item_queue, [](const NodeRef<SnackItem>& r) { return !r.get(); });
-    if (item_queue.empty() || claim_disable) return;
+    if (tray_.landed() == 0 || claim_disable) return;
     if (first_game() && !tutorial_done("claim")) return;
     ItemViewer* v = viewer();
     if (!v) return;
     claim_disable = true;
-    SnackItem* item = item_queue.front().get();
-    item_queue.erase(item_queue.begin());
+    SnackItem* item = tray_.take_oldest();
     v->inspect = false;
     v->show_item(item);
     update_girl_stance("bend");

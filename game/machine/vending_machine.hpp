@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node_ref.hpp"
+#include "game/machine/item_tray.hpp"
 #include "game/machine/vending_rules.hpp"
 #include "game/play/play_scene.hpp"
 
@@ -36,13 +36,11 @@ class VendingMachine : public PlayScene {
     RUDOZ_NODE(VendingMachine, PlayScene)
 public:
     static void bind_type(TypeBuilder<VendingMachine>& t);
-    using PlayScene::PlayScene;
+    VendingMachine() : tray_(*this, TRAY) {}
 
     static constexpr const char* TRAY = "BG/Vending/ItemZone";
     static constexpr const char* DISPLAY = "BG/Vending/CoinArea/Amount";
 
-    // The item nodes that have landed in the tray, oldest first.
-    std::vector<NodeRef<SnackItem>> item_queue;
     bool claim_disable = false;
     int64_t machine_limit = machine::MACHINE_LIMIT;
     // Paid drops waiting for room, oldest first; kept in the game record too.
@@ -103,6 +101,8 @@ private:
     Tutorial* tutorial() const;
 
     std::deque<int64_t> pending_drops_;
+    // The item nodes in the tray; the landed ones can be claimed, oldest first.
+    ItemTray tray_;
 };
 
 }  // namespace rudoz

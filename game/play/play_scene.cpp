@@ -100,7 +100,7 @@ void PlayScene::connect_arrows() {
     if (group.empty()) return;
     Node* arrows = get_node(group);
     if (!arrows) return;
-    const Variant& pair = world::area_connections()[Key(name())];
+    const Variant pair = arrow_neighbours();
     for (const char* side : {"left", "right"}) {
         auto* button = arrows->get_node_as<BaseButton>(side);
         if (!button) continue;
@@ -113,6 +113,10 @@ void PlayScene::connect_arrows() {
     }
 }
 
+Variant PlayScene::arrow_neighbours() const { return world::area_connections()[Key(name())]; }
+
+std::string PlayScene::neighbour_path(const std::string& key) const { return world::scene_path_for(key); }
+
 void PlayScene::set_glow(const std::string& side, bool on) {
     const std::string group = arrow_group();
     if (group.empty()) return;
@@ -121,11 +125,11 @@ void PlayScene::set_glow(const std::string& side, bool on) {
 
 void PlayScene::_on_movearea_pressed(const std::string& side) {
     Globals* g = globals_of(*this);
-    const Variant& pair = world::area_connections()[Key(name())];
+    const Variant pair = arrow_neighbours();
     if (!g || !pair.is_array()) return;
     const Variant& neighbour = pair.at(side == "left" ? 0 : 1);
     if (neighbour.is_null()) return;
-    const std::string path = world::scene_path_for(neighbour.str());
+    const std::string path = neighbour_path(neighbour.str());
     if (path.empty()) {
         log_error("play scene \"" + name() + "\": no scene for the neighbour " + neighbour.str());
         return;

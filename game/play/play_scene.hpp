@@ -85,6 +85,12 @@ public:
     virtual std::vector<std::string> day_night_players() const { return {}; }
     // The node holding the "left"/"right" arrows; empty for none.
     virtual std::string arrow_group() const { return {}; }
+    // The place's [left, right] neighbours (null for no arrow): by default its
+    // row of `area_connections`; anything but a pair leaves the arrows as the
+    // scene shows them, leading nowhere.
+    virtual Variant arrow_neighbours() const;
+    // The scene a neighbour key leads to: by default its `scene_paths` entry.
+    virtual std::string neighbour_path(const std::string& key) const;
     // Whether walking by an arrow writes the save (after the scene change).
     virtual bool saves_after_move() const { return false; }
     // Nodes hidden when the HUD's death scene starts.
