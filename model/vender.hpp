@@ -49,7 +49,8 @@ public:
     static std::optional<int> get_price(std::string_view code);
 
     // The coffee machine's names, in the order a typed text is matched
-    // against them, and the prices its drops carry (other drinks: 100 yen).
+    // against them, and the prices its drops carry: a drink the names pour
+    // costs its price-list price; nothing for any other code.
     static const std::vector<CoffeeName>& cm_items();
     static std::optional<int64_t> drinks_pricelist(std::string_view code);
 

@@ -88,10 +88,18 @@ const Variant& scene_paths() {
 
 std::string scene_path_for(std::string_view key) { return scene_paths()[Key(key)].as_string(); }
 
+// Places no neighbour key names, where a game can still be left and continued:
+// the coin places, the coffee machine and the apartment's rooms.
+constexpr std::string_view PLACE_PATHS[] = {
+    "game/coin_merger",          "game/item_cloner",          "game/locations/npc_scenes/raven",
+    "game/locations/coffeemachine", "game/locations/outdoor", "game/locations/livingroom",
+    "game/locations/bedroom",    "game/locations/bathroom",   "game/locations/kitchen",
+    "game/locations/veranda",    "game/locations/landlord",
+};
+
 bool is_known_scene_path(std::string_view path) {
     if (path == path_menu || path == path_gallery || path == path_map || path == path_machine) return true;
-    // The coin places, reached from the map and a side view.
-    for (const char* place : {"game/coin_merger", "game/item_cloner", "game/locations/npc_scenes/raven"})
+    for (std::string_view place : PLACE_PATHS)
         if (path == place) return true;
     for (const auto& [k, v] : scene_paths().dict())
         if (v.str() == path) return true;

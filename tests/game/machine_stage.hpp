@@ -56,7 +56,9 @@ struct MachineRun {
     StreetMap* map() { return dynamic_cast<StreetMap*>(tree().current_scene()); }
     template <class T = Control>
     T* node(const std::string& path) { return run->node<T>(path); }
-    CoinSlot* slot() { return node<CoinSlot>("CoinSlot"); }
+    // The coin slot `insert` drags into: the vending machine's, or the coffee machine's "CoinSlot2".
+    std::string slot_name = "CoinSlot";
+    CoinSlot* slot() { return node<CoinSlot>(slot_name); }
     ItemViewer* viewer() { return node<ItemViewer>("ItemViewer"); }
 
     void set_wallet(std::initializer_list<std::pair<int64_t, int64_t>> coins) {

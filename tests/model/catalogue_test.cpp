@@ -168,12 +168,18 @@ TEST(Catalogue, CoffeeMenuPoursKnownDrinks) {
         for (char c : entry.name) EXPECT_FALSE(c >= 'A' && c <= 'Z');
         for (auto code : entry.drinks) {
             ASSERT_NE(Content::item_dir(code), nullptr) << code;
+            // Drinks only, each priced as the vending machine prices it.
+            const std::optional<ItemId> id = find_item(code);
+            ASSERT_TRUE(id) << code;
+            EXPECT_GT(item_row(*id).thirst, 0) << code;
+            EXPECT_EQ(Vender::drinks_pricelist(code), int64_t(item_price(*id))) << code;
             // The daily caps of the vending machine are not to be dodged here.
             EXPECT_NE(code, "unknowndrink");
             EXPECT_NE(code, "advertisingbottle");
             EXPECT_NE(code, "darksidecola");
         }
     }
-    EXPECT_EQ(Vender::drinks_pricelist("starsucskfrappe"), 150);
+    EXPECT_EQ(Vender::drinks_pricelist("starsucskfrappe"), 800);
     EXPECT_FALSE(Vender::drinks_pricelist("ramen"));
+    EXPECT_FALSE(Vender::drinks_pricelist("unknowndrink"));
 }

@@ -66,6 +66,8 @@ TEST(WorldTables, ArrowsAndTravel) {
     EXPECT_EQ(world::scene_path_for("door"), "game/locations/npc_hovers/mysteriousdoor");
     EXPECT_EQ(world::scene_path_for("mysteriousdoor"), "");
     EXPECT_TRUE(world::is_known_scene_path("game/main_scene"));
+    EXPECT_TRUE(world::is_known_scene_path("game/locations/coffeemachine"));
+    EXPECT_TRUE(world::is_known_scene_path("game/locations/bedroom"));
     EXPECT_FALSE(world::is_known_scene_path("../../etc/passwd"));
     EXPECT_EQ(world::area_requirements().dict().begin()->first.as_string(), "oldwoman");
     EXPECT_EQ(world::area_contents()["dark"].at(0).str(), "everythingtree");
