@@ -4,6 +4,7 @@
 #include "engine/net/http_request.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/storage.hpp"
+#include "game/apartment/apartment_types.hpp"
 #include "game/coins/coin_types.hpp"
 #include "game/core/globals_hud.hpp"
 #include "game/core/vender_debug_panel.hpp"
@@ -64,6 +65,7 @@ Model& install_game(SceneTree& tree, GameServices services) {
     register_machine_types();
     register_trade_types();
     register_coin_place_types();
+    register_apartment_types();
     install_menus(model);
     model.hooks.progress_tracker = [&tree, &model] {
         reporter_of(tree)->progress_tracker(model, Save::timestamp());
