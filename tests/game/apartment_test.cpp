@@ -278,6 +278,22 @@ TEST_F(ApartmentScene, TheRoomsArrowsFollowTheirOwnTableAndSaveTheRoomWalkedTo) 
     }
 }
 
+TEST_F(ApartmentScene, TheMapsApartmentLeadsOutsideTheBlockAndTheHudsMapButtonBack) {
+    facts::add_unique(m.model().progression().other_data, facts::MAP_UNLOCKS, Variant("oldwoman"));
+    m.go(world::path_map);
+    m.seconds(2.0);
+    m.click("map_area/apartment");
+    m.run->settle();
+    m.tree().step_frames(2);
+    ASSERT_NE(room(), nullptr);
+    EXPECT_EQ(room()->name(), "outdoor");
+    ASSERT_TRUE(m.node<CanvasItem>("HUD/Map/map2")->visible());
+    m.click("HUD/Map/map2");
+    m.run->settle();
+    m.tree().step_frames(2);
+    EXPECT_NE(m.map(), nullptr);
+}
+
 TEST_F(ApartmentScene, TheFridgeOpensTheHomeStorageAndDoorsLeadToTheirRooms) {
     m.record()["rent_paid"] = true;
     go("kitchen");
