@@ -9,12 +9,12 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/standins/hover_outline.hpp"
 #include "engine/standins/skeleton_sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/hud/hud.hpp"
+#include "game/npcs/outline.hpp"
 #include "game/shell/animation_catalogue.hpp"
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/food_storage.hpp"
@@ -40,26 +40,6 @@ constexpr const char* BLINK_ANIM = "eye_blink/TintPane/AnimDeck";
 bool listed(const Variant& list, const char* key) {
     if (!list.is_array()) return false;
     return std::find(list.arr().begin(), list.arr().end(), Variant(key)) != list.arr().end();
-}
-
-// The outline rim of the first picture below `node`, made on first use.
-HoverOutline* outline_of(Node* node) {
-    if (!node) return nullptr;
-    for (Node* child : node->children()) {
-        if (auto* rim = dynamic_cast<HoverOutline*>(child)) return rim;
-    }
-    for (Node* child : node->children()) {
-        if (child->is_queued_for_deletion()) continue;
-        if (dynamic_cast<Sprite*>(child)) {
-            for (Node* grandchild : child->children())
-                if (auto* rim = dynamic_cast<HoverOutline*>(grandchild)) return rim;
-            auto rim = std::make_unique<HoverOutline>();
-            rim->set_name("outline");
-            return static_cast<HoverOutline*>(child->add_child_node(std::move(rim)));
-        }
-        if (HoverOutline* rim = outline_of(child)) return rim;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -308,7 +288,7 @@ void Apartment::outline_landlord(double width) {
     Node* holder = get_node(name() == "landlord" ? LANDLORD_BODY : "locations/landlord/hover");
     if (name() == "outdoor" && holder && !holder->get("visible").as_bool())
         holder = get_node("locations/landlord/StillSprite");
-    if (HoverOutline* rim = outline_of(holder)) rim->set_width(width);
+    set_outline(holder, width);
 }
 
 void Apartment::process(double delta) {

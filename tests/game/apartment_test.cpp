@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation_player.hpp"
+#include "engine/standins/hover_outline.hpp"
 #include "engine/ui/label.hpp"
 #include "game/apartment/apartment.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
@@ -168,6 +169,28 @@ TEST_F(ApartmentScene, ALaterPaymentShowsThePaidLinesAloneAndNoSecondMallNotice)
     EXPECT_EQ(m.wallet_total(), 1000);
 }
 
+TEST_F(ApartmentScene, TheLandlordIsOutlinedWhileThePointerIsOverHim) {
+    go("landlord");
+    Node* body = m.node<Node>("Character/Body2/Character/hover");
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->child_count(), 0u) << "his body is built into his holder";
+    auto widest_rim = [&] {
+        double widest = 0;
+        std::vector<Node*> open = {body};
+        while (!open.empty()) {
+            Node* n = open.back();
+            open.pop_back();
+            if (auto* rim = dynamic_cast<HoverOutline*>(n)) widest = std::max(widest, rim->width());
+            for (Node* c : n->children()) open.push_back(c);
+        }
+        return widest;
+    };
+    room()->_on_landlord_mouse_entered();
+    EXPECT_EQ(widest_rim(), 3.0);
+    room()->_on_landlord_mouse_exited();
+    EXPECT_EQ(widest_rim(), 0.0);
+}
+
 TEST_F(ApartmentScene, TheFirstTalkCountsAsHeardOnlyWhenItEndsOtherThanByPaying) {
     m.set_wallet({{10, 1}});
     go("landlord");
@@ -248,6 +271,22 @@ TEST_F(ApartmentScene, SleepingEndsTheDayWithItsCosts) {
         EXPECT_EQ(meters.hunger_val, 0) << "the meter tick clamps what sleep took below zero";
         m.seconds(6.0);
     }
+}
+
+TEST_F(ApartmentScene, AnUpgradeEndsTheDayAndResetsHerRoutesButLeavesTheMeters) {
+    Model& model = m.model();
+    model.transform().form_counter.set(Route::Unhealthy, 40);
+    model.transform().get_active_form_key();
+    ASSERT_NE(go("bedroom"), nullptr);
+    const int64_t day = model.progression().DAY;
+    MeterRecord& meters = model.digest().data;
+    meters.hunger_ratebase = meters.thirst_ratebase = meters.hunger_rateplus = meters.thirst_rateplus = 0;
+    meters.hunger_val = 300;
+    room()->upgrade_done();
+    EXPECT_EQ(model.progression().DAY, day + 1);
+    EXPECT_EQ(model.transform().current_form, "healthy0");
+    EXPECT_EQ(room()->curr_form, "healthy0");
+    EXPECT_EQ(meters.hunger_val, 300);
 }
 
 TEST_F(ApartmentScene, TheRoomsArrowsFollowTheirOwnTableAndSaveTheRoomWalkedTo) {

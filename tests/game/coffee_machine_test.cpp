@@ -9,6 +9,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/text_fields.hpp"
 #include "game/machine/coffee_machine.hpp"
+#include "game/machine/coffee_rules.hpp"
 #include "game/shell/keyboard.hpp"
 #include "model/digest.hpp"
 #include "model/save.hpp"
@@ -208,6 +209,18 @@ TEST_F(CoffeeScene, DropsSurviveASaveAndContinueAndAnUnconfirmedClaimSurvivesLea
     EXPECT_EQ(m.inventory().size(), 3u);
     const Array& seen = m.record()["save_items"].arr();
     EXPECT_NE(std::find(seen.begin(), seen.end(), Variant("bottledoil")), seen.end());
+}
+
+TEST_F(CoffeeScene, ADrinkWithNoCatalogueRowPoursNothingAndCostsNothing) {
+    EXPECT_TRUE(coffee::drop_record("nosuchdrink").is_null());
+    EXPECT_EQ(coffee::drop_record("ramen"), Variant(Array{Variant(int64_t(100)), Variant("ramen"), Variant(Dictionary{})}))
+        << "a priced food the drinks list lacks drops at 100 yen";
+    open(2);
+    machine()->spawn_drink("nosuchdrink", "beer");
+    EXPECT_EQ(input_text(), "ERROR");
+    EXPECT_EQ(credit(), 2);
+    EXPECT_TRUE(queue().empty());
+    EXPECT_EQ(machine()->tray_items(), 0u);
 }
 
 TEST_F(CoffeeScene, EatingThereTakesTheDrinkOutOfTheInventoryInEveryBuild) {
