@@ -410,8 +410,8 @@ def door_pictures():
                   p.body()))
 
     p = Pen("apartment/landlord_hit")
-    p.blob(92, 64, 40, 46, INK, 0, opacity=0.12)
-    p.poly([(48, 118), (136, 118), (146, 330), (128, 404), (56, 404), (38, 330)], INK, 0, opacity=0.12)
+    p.blob(92, 120, 36, 44, INK, 0, opacity=0.12)
+    p.poly([(52, 176), (132, 176), (142, 330), (126, 404), (58, 404), (42, 330)], INK, 0, opacity=0.12)
     write("apartment/landlord_hit", svg(184, 412, "where the landlord can be clicked: a faint shape behind his body, "
                                                   "184x412", p.body()))
 
