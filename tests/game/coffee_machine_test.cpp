@@ -223,6 +223,27 @@ TEST_F(CoffeeScene, ADrinkWithNoCatalogueRowPoursNothingAndCostsNothing) {
     EXPECT_EQ(machine()->tray_items(), 0u);
 }
 
+TEST_F(CoffeeScene, TheSideViewLeadsInAndTheLeftArrowBackWithTheSave) {
+    m.running_game();
+    const std::string side = "game/locations/npc_hovers/coffeemachine";
+    ASSERT_NE(m.go(side), nullptr);
+    m.click("hover/coffeemachine");
+    m.run->settle();
+    m.tree().step_frames(2);
+    ASSERT_NE(machine(), nullptr);
+    EXPECT_EQ(m.globals().curr_loc, "coffeemachine");
+    EXPECT_FALSE(m.node<CanvasItem>("UI/right")->visible());
+    m.click("UI/left");
+    m.run->settle();
+    m.tree().step_frames(2);
+    EXPECT_EQ(machine(), nullptr);
+    EXPECT_EQ(m.tree().current_scene()->name(), "coffeemachine_hover");
+    // The arrow saved after the scene change: the saved game continues in the side view.
+    m.start();
+    ASSERT_TRUE(Save::of(m.tree())->continue_save());
+    EXPECT_EQ(Save::of(m.tree())->continue_location(), side);
+}
+
 TEST_F(CoffeeScene, EatingThereTakesTheDrinkOutOfTheInventoryInEveryBuild) {
     m.globals().steam_mode = true;
     m.record()["inventory"] = Variant(Array{m.model().vender().get_new_item("redhorse")});
