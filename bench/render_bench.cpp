@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +148,75 @@ void BM_DemoFrame1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFrame1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The floor of a frame: clearing and presenting an empty frame, nothing drawn
+// (the window's own draw_frame would leave such a frame out).
+std::vector<double> bare_presents(Window& w) {
+    for (int i = 0; i < 30; ++i) {
+        w.begin_frame(Color{0, 0, 0, 1});
+        w.present();
+    }
+    std::vector<double> times;
+    for (int i = 0; i < 600; ++i) {
+        auto t = Clock::now();
+        w.begin_frame(Color{0, 0, 0, 1});
+        w.present();
+        times.push_back(ms_since(t));
+    }
+    return times;
+}
+
+double p95_of(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+}
+
+// The main menu at 1920x1080 with nothing moving (the pointer away from the
+// buttons), frame work (events, the tree's frame, drawing) against a bare
+// present, and the process's CPU time per frame.
+void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
+    SceneTree tree;
+    WindowOptions wo;
+    wo.size_index = SIZE_1080P;
+    auto window = WindowFrontend::open(tree, wo);
+    if (!window) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    const auto data = std::filesystem::temp_directory_path() / "rudoz_menu_bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    GameServices services;
+    services.data_dir = data;
+    install_game(tree, std::move(services));
+    const std::vector<double> bare = bare_presents(window->window());
+    if (!tree.change_scene("game/main_menu")) {
+        state.SkipWithError("no main menu");
+        return;
+    }
+    auto frame = [&] {
+        window->poll_events();
+        tree.frame(SceneTree::FIXED_STEP);
+        window->draw_frame();
+    };
+    for (int i = 0; i < 60; ++i) frame();  // pictures made, the menu settled
+    std::vector<double> times;
+    const std::clock_t cpu0 = std::clock();
+    for (auto _ : state) {
+        auto t = Clock::now();
+        frame();
+        times.push_back(ms_since(t));
+    }
+    const double cpu_ms = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    report_times(state, times);
+    const double bare_p95 = p95_of(bare);
+    state.counters["bare_p95_ms"] = bare_p95;
+    state.counters["ratio_p95"] = bare_p95 > 0 ? p95_of(times) / bare_p95 : 0;
+    state.counters["cpu_ms_per_frame"] = times.empty() ? 0 : cpu_ms / double(times.size());
+    state.counters["rss_mb"] = resident_mb();
+    state.SetLabel(window->window().renderer_name());
+}
+BENCHMARK(BM_MainMenuIdleAgainstBarePresent1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The game's heaviest frame, the busiest street at 1920x1080 with the most
 // passers-by, remarks, coins in flight and wind trails, against a bare present
 // of an empty frame, both measured in this one run with the same renderer.
@@ -168,15 +238,7 @@ void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
     model.globals().new_game = false;
     model.globals().game_data["begging_box_available"] = true;
 
-    // The empty frame first.
-    tree.change_scene_to(std::make_unique<Node2D>("empty"));
-    for (int i = 0; i < 30; ++i) window->draw_frame();
-    std::vector<double> empty;
-    for (int i = 0; i < 600; ++i) {
-        auto t = Clock::now();
-        window->draw_frame();
-        empty.push_back(ms_since(t));
-    }
+    const std::vector<double> empty = bare_presents(window->window());
 
     if (!tree.change_scene("game/locations/busy")) {
         state.SkipWithError("no busy street");
@@ -211,8 +273,7 @@ void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
         times.push_back(ms_since(t));
     }
     report_times(state, times);
-    std::sort(empty.begin(), empty.end());
-    const double empty_p95 = empty[empty.size() * 95 / 100];
+    const double empty_p95 = p95_of(empty);
     state.counters["empty_p95_ms"] = empty_p95;
     std::sort(times.begin(), times.end());
     const double p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
