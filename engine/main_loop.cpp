@@ -14,6 +14,7 @@ constexpr double MAX_FRAME_DELTA = 0.25;
 int run_main_loop(SceneTree& tree, const LoopSettings& s) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    bool first = true;
     int64_t frames = 0;
     double seconds = 0;
     while (!tree.quit_requested()) {
@@ -21,7 +22,12 @@ int run_main_loop(SceneTree& tree, const LoopSettings& s) {
         if (s.max_seconds >= 0 && seconds >= s.max_seconds - 1e-9) break;
         if (s.before_frame) s.before_frame();
         double delta = SceneTree::FIXED_STEP;
-        if (!s.fake_clock) {
+        if (!s.fake_clock && first) {
+            // The first frame is drawn at once, not a frame's time after start-up
+            // (which already took longer than that); it steps one fixed frame.
+            last = clock::now();
+            first = false;
+        } else if (!s.fake_clock) {
             const double min_frame = tree.max_fps() > 0 ? 1.0 / tree.max_fps() : 0.0;
             auto now = clock::now();
             double elapsed = std::chrono::duration<double>(now - last).count();
