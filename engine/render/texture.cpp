@@ -59,31 +59,39 @@ std::optional<std::string> TextureLibrary::resolve(std::string_view path) const 
     return file->string();
 }
 
+std::vector<std::shared_ptr<void>> TextureLoader::upload_many(const std::vector<PictureFile>& files) {
+    std::vector<std::shared_ptr<void>> out;
+    out.reserve(files.size());
+    for (const PictureFile& f : files) out.push_back(upload(f.file, f.logical_size));
+    return out;
+}
+
+void TextureLibrary::mark_unreadable(Texture& tex, bool file_found) {
+    if (!missing_logged_[tex.path]) {
+        missing_logged_[tex.path] = true;
+        log_warning(file_found ? "unreadable picture \"" + tex.path + "\": drawing a placeholder"
+                               : "missing picture \"" + tex.path + "\": drawing a placeholder");
+    }
+    tex.placeholder = true;
+    tex.size = PLACEHOLDER_SIZE;
+}
+
 std::shared_ptr<Texture> TextureLibrary::make(std::string_view path) {
     auto tex = std::make_shared<Texture>();
     tex->path = std::string(path);
     if (auto in = inserted_.find(path); in != inserted_.end()) {
         tex->size = Vector2{float(in->second.width), float(in->second.height)};
-        if (loader_) tex->gpu = loader_->upload_image(in->second);
+        tex->pending = loader_ != nullptr;
         return tex;
     }
     auto file = resolve(path);
     std::optional<Vector2> size = file ? probe_size(*file) : std::nullopt;
-    if (size && loader_) {
-        tex->gpu = loader_->upload(*file, *size);
-        if (!tex->gpu) size.reset();
-    }
     if (!size) {
-        if (!missing_logged_[std::string(path)]) {
-            missing_logged_[std::string(path)] = true;
-            log_warning(file ? "unreadable picture \"" + std::string(path) + "\": drawing a placeholder"
-                             : "missing picture \"" + std::string(path) + "\": drawing a placeholder");
-        }
-        tex->placeholder = true;
-        tex->size = PLACEHOLDER_SIZE;
+        mark_unreadable(*tex, file.has_value());
         return tex;
     }
     tex->size = *size;
+    tex->pending = loader_ != nullptr;
     return tex;
 }
 
@@ -92,6 +100,51 @@ TextureRef TextureLibrary::get(std::string_view path) {
     auto tex = make(path);
     textures_.emplace(std::string(path), tex);
     return tex;
+}
+
+void TextureLibrary::warm_pending() {
+    if (!loader_) return;
+    std::vector<TextureLoader::PictureFile> files;
+    for (const auto& [path, tex] : textures_) {
+        if (!tex->pending || inserted_.count(path)) continue;
+        if (auto file = resolve(path)) files.push_back({*file, tex->size});
+    }
+    if (!files.empty()) loader_->warm(files);
+}
+
+void TextureLibrary::load(const TextureRef& texture) {
+    if (texture && texture->pending) load(std::vector<TextureRef>{texture});
+}
+
+void TextureLibrary::load(const std::vector<TextureRef>& list) {
+    // Every texture handed out is one of the library's own, made non-const.
+    std::vector<Texture*> todo;
+    std::vector<TextureLoader::PictureFile> files;
+    for (const TextureRef& ref : list) {
+        if (!ref || !ref->pending) continue;
+        auto* tex = const_cast<Texture*>(ref.get());
+        tex->pending = false;
+        if (!loader_) continue;
+        if (auto in = inserted_.find(tex->path); in != inserted_.end()) {
+            tex->gpu = loader_->upload_image(in->second);
+            ++generation_;
+            continue;
+        }
+        auto file = resolve(tex->path);
+        if (!file) {
+            mark_unreadable(*tex, false);
+            continue;
+        }
+        todo.push_back(tex);
+        files.push_back({*file, tex->size});
+    }
+    if (todo.empty()) return;
+    std::vector<std::shared_ptr<void>> made = loader_->upload_many(files);
+    for (size_t i = 0; i < todo.size(); ++i) {
+        todo[i]->gpu = i < made.size() ? made[i] : nullptr;
+        if (!todo[i]->gpu) mark_unreadable(*todo[i], true);
+    }
+    ++generation_;
 }
 
 std::shared_ptr<const Image> TextureLibrary::image(std::string_view path) {
@@ -123,20 +176,16 @@ void TextureLibrary::add_asset_root(std::string dir) {
     clear();
 }
 
-// Pictures already handed out are made again in place for the new loader (a new
-// window scale re-rasterises them), so nodes keep what they hold.
+// Pictures already handed out are made again for the new loader (a new window
+// scale re-rasterises them) when next drawn, so nodes keep what they hold.
 void TextureLibrary::set_loader(std::shared_ptr<TextureLoader> loader) {
     loader_ = std::move(loader);
     images_.clear();
     for (auto& [path, tex] : textures_) {
         tex->gpu.reset();
-        if (!loader_ || tex->placeholder) continue;
-        if (auto in = inserted_.find(path); in != inserted_.end()) {
-            tex->gpu = loader_->upload_image(in->second);
-        } else if (auto file = resolve(path)) {
-            tex->gpu = loader_->upload(*file, tex->size);
-        }
+        tex->pending = loader_ && !tex->placeholder;
     }
+    ++generation_;
 }
 
 void TextureLibrary::insert_image(std::string path, Image image) {

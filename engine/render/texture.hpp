@@ -20,6 +20,9 @@ struct Texture {
     Vector2 size;                 // logical size (an SVG's viewBox, a PNG's pixels)
     bool placeholder = false;  // the file is missing or unreadable
     std::shared_ptr<void> gpu; // the drawing backend's copy, when a window exists
+    // The backend's copy is still to be made: pictures are rasterised when
+    // first drawn (TextureLibrary::load), so hidden ones cost nothing.
+    bool pending = false;
 };
 using TextureRef = std::shared_ptr<const Texture>;
 
@@ -30,6 +33,16 @@ public:
     virtual std::shared_ptr<void> upload(const std::string& file, Vector2 logical_size) = 0;
     virtual std::shared_ptr<const Image> decode(const std::string& file, Vector2 logical_size) = 0;
     virtual std::shared_ptr<void> upload_image(const Image& image) = 0;
+    // Several pictures at once, answered in order; a loader that can makes them
+    // side by side. The default makes them one after another.
+    struct PictureFile {
+        std::string file;
+        Vector2 logical_size;
+    };
+    virtual std::vector<std::shared_ptr<void>> upload_many(const std::vector<PictureFile>& files);
+    // Gets pictures ready for later without making them now, off the main
+    // thread (an SVG's raster goes to the picture cache). The default does nothing.
+    virtual void warm(const std::vector<PictureFile>& files) { (void)files; }
 };
 
 class TextureLibrary {
@@ -37,6 +50,18 @@ public:
     static constexpr Vector2 PLACEHOLDER_SIZE{128, 128};
 
     TextureRef get(std::string_view path);
+    // Makes the backend's copies of pictures not drawn yet (all of a frame's
+    // together, so a loader can make them side by side). A picture that cannot
+    // be made turns into the placeholder, logged once.
+    void load(const TextureRef& texture);
+    void load(const std::vector<TextureRef>& textures);
+    // Counts every change of a backend copy made or dropped: a frame drawn
+    // from the same calls looks different when it moved.
+    uint64_t generation() const { return generation_; }
+    // Hands every picture handed out but not drawn yet to the loader to get
+    // ready in the background (a scene about to open, its hidden panels).
+    void warm_pending();
+    bool has_loader() const { return loader_ != nullptr; }
     // The CPU copy of a picture (for click masks); null when missing or when no
     // decoder is installed. Cached like the textures.
     std::shared_ptr<const Image> image(std::string_view path);
@@ -63,6 +88,7 @@ public:
 
 private:
     std::shared_ptr<Texture> make(std::string_view path);
+    void mark_unreadable(Texture& tex, bool file_found);
     const ResourcePaths& paths() const { return external_ ? *external_ : own_paths_; }
     ResourcePaths own_paths_;
     const ResourcePaths* external_ = nullptr;
@@ -71,6 +97,7 @@ private:
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> images_;
     std::map<std::string, Image, std::less<>> inserted_;
     std::map<std::string, bool, std::less<>> missing_logged_;
+    uint64_t generation_ = 0;
 };
 
 // The game's one picture library.

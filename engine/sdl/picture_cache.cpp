@@ -1,5 +1,6 @@
 #include "engine/sdl/picture_cache.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,42 @@ namespace rudoz {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr char MAGIC[8] = {'R', 'Z', 'P', 'X', 'C', 'A', 'C', '1'};
+// Version 2 added the checksum and the opacity flag.
+constexpr char MAGIC[8] = {'R', 'Z', 'P', 'X', 'C', 'A', 'C', '2'};
+constexpr uint32_t MAX_SIDE = 16384;
+
+bool rgba32(SDL_Surface* s) { return s && s->format->format == SDL_PIXELFORMAT_RGBA32; }
+}  // namespace
+
+// One pass over the pixels, eight bytes at a time: a row's alpha bytes are
+// every fourth byte, and a 64-bit multiply-xor hash catches any damaged byte.
+PixelSummary summarise_pixels(SDL_Surface* s) {
+    PixelSummary out;
+    if (!rgba32(s)) return out;
+    const bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+    uint64_t h = 0xcbf29ce484222325ull;
+    const size_t row_bytes = size_t(s->w) * 4;
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        size_t x = 0;
+        uint64_t alpha_and = ~0ull;
+        for (; x + 8 <= row_bytes; x += 8) {
+            uint64_t w;
+            std::memcpy(&w, row + x, 8);
+            h = (h ^ w) * 0x100000001b3ull;
+            h ^= h >> 29;
+            alpha_and &= w;
+        }
+        // Two pixels a word: their alpha bytes are bytes 3 and 7.
+        if ((alpha_and & 0xff000000ff000000ull) != 0xff000000ff000000ull) out.opaque = false;
+        for (; x < row_bytes; ++x) {
+            h = (h ^ row[x]) * 0x100000001b3ull;
+            if (x % 4 == 3 && row[x] != 255) out.opaque = false;
+        }
+    }
+    if (locked) SDL_UnlockSurface(s);
+    out.checksum = h;
+    return out;
 }
 
 std::string PictureCache::default_folder() {
@@ -41,58 +77,95 @@ std::string PictureCache::entry_path(const std::string& k) const {
     return folder_ + "/" + name;
 }
 
-SDL_Surface* PictureCache::load(const std::string& file, int width, int height) const {
-    if (!enabled()) return nullptr;
+bool PictureCache::has(const std::string& file, int width, int height) const {
+    if (!enabled()) return false;
+    const std::string k = key(file, width, height);
+    if (k.empty()) return false;
+    std::ifstream in(entry_path(k), std::ios::binary);
+    char magic[8];
+    uint32_t key_len = 0;
+    if (!in || !in.read(magic, 8) || std::memcmp(magic, MAGIC, 8) != 0) return false;
+    if (!in.read(reinterpret_cast<char*>(&key_len), 4) || key_len != k.size()) return false;
+    std::string stored(key_len, '\0');
+    return in.read(stored.data(), std::streamsize(key_len)) && stored == k;
+}
+
+// An entry: magic, key length and key, width, height, opaque flag, checksum,
+// then the rows of pixels.
+SDL_Surface* PictureCache::load(const std::string& file, int width, int height, bool* opaque) const {
+    if (!enabled() || width <= 0 || height <= 0 || uint32_t(width) > MAX_SIDE || uint32_t(height) > MAX_SIDE)
+        return nullptr;
     const std::string k = key(file, width, height);
     if (k.empty()) return nullptr;
     std::ifstream in(entry_path(k), std::ios::binary);
     if (!in) return nullptr;
     char magic[8];
-    uint32_t key_len = 0;
+    uint32_t key_len = 0, w = 0, h = 0;
+    uint8_t flag = 0;
+    uint64_t checksum = 0;
     if (!in.read(magic, 8) || std::memcmp(magic, MAGIC, 8) != 0) return nullptr;
     if (!in.read(reinterpret_cast<char*>(&key_len), 4) || key_len != k.size()) return nullptr;
     std::string stored(key_len, '\0');
     if (!in.read(stored.data(), std::streamsize(key_len)) || stored != k) return nullptr;
+    if (!in.read(reinterpret_cast<char*>(&w), 4) || !in.read(reinterpret_cast<char*>(&h), 4) ||
+        !in.read(reinterpret_cast<char*>(&flag), 1) || !in.read(reinterpret_cast<char*>(&checksum), 8))
+        return nullptr;
+    if (w != uint32_t(width) || h != uint32_t(height) || flag > 1) return nullptr;
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surf) return nullptr;
     bool ok = true;
-    for (int y = 0; y < height && ok; ++y)
-        ok = bool(in.read(static_cast<char*>(surf->pixels) + size_t(y) * size_t(surf->pitch), std::streamsize(width) * 4));
-    if (!ok) {
+    if (surf->pitch == width * 4) {
+        ok = bool(in.read(static_cast<char*>(surf->pixels), std::streamsize(width) * 4 * height));
+    } else {
+        for (int y = 0; y < height && ok; ++y)
+            ok = bool(in.read(static_cast<char*>(surf->pixels) + size_t(y) * size_t(surf->pitch),
+                              std::streamsize(width) * 4));
+    }
+    // Nothing may follow the pixels, and they must be the ones stored.
+    if (ok) ok = in.peek() == std::char_traits<char>::eof();
+    PixelSummary sum;
+    if (ok) sum = summarise_pixels(surf);
+    if (!ok || sum.checksum != checksum || sum.opaque != (flag == 1)) {
         SDL_FreeSurface(surf);
         return nullptr;
     }
+    if (opaque) *opaque = sum.opaque;
     return surf;
 }
 
 void PictureCache::store(const std::string& file, int width, int height, SDL_Surface* surface) const {
-    if (!enabled() || !surface) return;
+    if (!enabled() || !rgba32(surface) || surface->w != width || surface->h != height) return;
     const std::string k = key(file, width, height);
     if (k.empty()) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return;
+    const PixelSummary sum = summarise_pixels(surface);
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    const std::string path = entry_path(k), tmp = path + ".tmp" + std::to_string(::getpid());
+    // Threads and processes storing the same entry each write their own file.
+    static std::atomic<unsigned> serial{0};
+    const std::string path = entry_path(k);
+    const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        const uint32_t key_len = uint32_t(k.size());
+        const uint32_t key_len = uint32_t(k.size()), w = uint32_t(width), h = uint32_t(height);
+        const uint8_t flag = sum.opaque ? 1 : 0;
         out.write(MAGIC, 8);
         out.write(reinterpret_cast<const char*>(&key_len), 4);
         out.write(k.data(), std::streamsize(k.size()));
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h && out; ++y)
-            out.write(static_cast<const char*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                      std::streamsize(rgba->w) * 4);
-        SDL_UnlockSurface(rgba);
+        out.write(reinterpret_cast<const char*>(&w), 4);
+        out.write(reinterpret_cast<const char*>(&h), 4);
+        out.write(reinterpret_cast<const char*>(&flag), 1);
+        out.write(reinterpret_cast<const char*>(&sum.checksum), 8);
+        const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+        for (int y = 0; y < height && out; ++y)
+            out.write(static_cast<const char*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                      std::streamsize(width) * 4);
+        if (locked) SDL_UnlockSurface(surface);
         if (!out) {
             out.close();
             fs::remove(tmp, ec);
-            SDL_FreeSurface(rgba);
             return;
         }
     }
-    SDL_FreeSurface(rgba);
     fs::rename(tmp, path, ec);
     if (ec) fs::remove(tmp, ec);
 }

@@ -27,6 +27,7 @@ void SdlCanvas::quad(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv
 
 void SdlCanvas::draw_texture_region(const TextureRef& texture, const Rect2& dst, const Rect2& uv, Color tint) {
     if (!texture) return;
+    if (texture->pending) textures().load(texture);
     if (texture->placeholder || !texture->gpu) {
         draw_placeholder(texture, dst, tint);
         return;

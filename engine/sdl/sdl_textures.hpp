@@ -1,6 +1,8 @@
 #pragma once
 // Loads pictures with SDL2_image: SVGs rasterised at the window's scale (so they
-// stay crisp on a large window), PNGs as they are.
+// stay crisp on a large window), PNGs as they are. Pictures asked for together
+// are read and rasterised on several threads; only making the GPU textures is
+// left to the main thread.
 #include <SDL.h>
 
 #include <memory>
@@ -18,13 +20,18 @@ public:
         : renderer_(renderer), alive_(std::move(alive)), raster_scale_(raster_scale), cache_(std::move(cache_folder)) {}
 
     std::shared_ptr<void> upload(const std::string& file, Vector2 logical_size) override;
+    std::vector<std::shared_ptr<void>> upload_many(const std::vector<PictureFile>& files) override;
+    // SVGs not in the picture cache yet are rasterised into it by background
+    // threads, which never hold the game up, not even as it quits.
+    void warm(const std::vector<PictureFile>& files) override;
     std::shared_ptr<const Image> decode(const std::string& file, Vector2 logical_size) override;
     std::shared_ptr<void> upload_image(const Image& image) override;
 
-    // A picture file as a surface at `scale` times its logical size (SVG) or its
-    // own size (PNG); null and logged on failure.
+    // A picture file as an RGBA32 surface at `scale` times its logical size (SVG)
+    // or its own size (PNG); null on failure, with the reason in `error`. Safe to
+    // call from several threads. `opaque`, when given, tells whether every pixel is.
     static SDL_Surface* load_surface(const std::string& file, Vector2 logical_size, float scale,
-                                     const PictureCache* cache = nullptr);
+                                     const PictureCache* cache, std::string& error, bool* opaque = nullptr);
 
 private:
     std::shared_ptr<void> wrap(SDL_Texture* tex, bool is_opaque);

@@ -125,24 +125,29 @@ void TextureButton::set_texture_hover(const std::string& p) {
 
 void TextureButton::set_click_mask(bool on) {
     use_mask_ = on;
-    if (on) rebuild_mask();
-    else mask_ = Bitmap();
+    mask_ = Bitmap();
+    rebuild_mask();
 }
 
 void TextureButton::set_click_mask_bitmap(Bitmap mask) {
     use_mask_ = true;
+    mask_stale_ = false;
     mask_ = std::move(mask);
 }
 
-void TextureButton::rebuild_mask() {
-    const std::string& path = !normal_.path().empty() ? normal_.path() : hover_.path();
-    auto img = path.empty() ? nullptr : textures().image(path);
-    mask_ = img ? create_bitmap(*img) : Bitmap();
+const Bitmap& TextureButton::mask() const {
+    if (mask_stale_) {
+        mask_stale_ = false;
+        const std::string& path = !normal_.path().empty() ? normal_.path() : hover_.path();
+        auto img = path.empty() ? nullptr : textures().image(path);
+        mask_ = img ? create_bitmap(*img) : Bitmap();
+    }
+    return mask_;
 }
 
 bool TextureButton::has_point(Vector2 local) const {
     Vector2 s = combined_size();
-    if (use_mask_ && !mask_.empty()) return mask_.hit(local, s);
+    if (use_mask_ && !mask().empty()) return mask_.hit(local, s);
     return Rect2{{0, 0}, s}.has_point(local);
 }
 

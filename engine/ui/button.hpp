@@ -100,17 +100,20 @@ public:
     bool click_mask() const { return use_mask_; }
     void set_click_mask(bool on);
     void set_click_mask_bitmap(Bitmap mask);
-    const Bitmap& mask() const { return mask_; }
+    // Made from the picture when first needed (a pointer over the button), so
+    // a menu's buttons open without decoding their pictures.
+    const Bitmap& mask() const;
 
     Vector2 minimum_size() const override { return normal_ ? normal_.size() : hover_.size(); }
     bool has_point(Vector2 local) const override;
     void draw(Canvas& canvas) override;
 
 private:
-    void rebuild_mask();
+    void rebuild_mask() { mask_stale_ = use_mask_; }
     TextureSlot normal_, hover_, pressed_pic_, disabled_pic_;
     bool use_mask_ = false;
-    Bitmap mask_;
+    mutable Bitmap mask_;
+    mutable bool mask_stale_ = false;
 };
 
 }  // namespace rudoz

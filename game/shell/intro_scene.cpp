@@ -5,6 +5,7 @@
 #include "engine/input_event.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/shell/dlc_loader.hpp"
 #include "game/shell/time_ago.hpp"
@@ -99,6 +100,19 @@ void IntroScene::ready() {
 
     if (platform::os_name() == "Web" && box)
         box->show_action(Variant("outdated"), web_notice_text(), false, "Download", "Continue");
+
+    // While the card plays, the logo's and the menu's pictures (its hidden
+    // panels' too) are rasterised in the background, so the menu opens at once
+    // even on a first start. Only where pictures are made at all (a window).
+    if (SceneTree* t = tree(); t && textures().has_loader()) {
+        t->after(
+            WARM_AHEAD_DELAY,
+            [t] {
+                for (const char* scene : {LOGO_SCENE, MENU_SCENE}) t->scenes().instance(scene);
+                textures().warm_pending();
+            },
+            this);
+    }
 }
 
 void IntroScene::_on_video_stream_player_finished() {

@@ -29,6 +29,9 @@ public:
     // The store app id and download page of this build (settings of the build).
     static constexpr const char* STORE_APP_ID = "0";
     static constexpr const char* DOWNLOAD_PAGE = "https://rudoz.example/download";
+    // Seconds after the boot starts that the next scenes' pictures are got
+    // ready: after the first frames, which need the machine to themselves.
+    static constexpr double WARM_AHEAD_DELAY = 0.25;
 
     // Build settings. Main:
     std::string version_code = "0.6.00";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -54,6 +55,57 @@ TEST(PictureCache, KeepsRasterisedPicturesUntilTheFileChanges) {
     PictureCache off("");
     off.store(svg, 30, 20, s);
     EXPECT_EQ(off.load(svg, 30, 20), nullptr);
+    SDL_FreeSurface(s);
+    fs::remove_all(dir);
+}
+
+TEST(PictureCache, NeverServesAnEntryWhosePixelsWereDamaged) {
+    const char* tmp = std::getenv("RUDOZ_TEST_TMP");
+    const fs::path dir = fs::path(tmp ? tmp : "/tmp") / ("picture_cache_damage_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string svg = (dir / "pic.svg").string();
+    std::ofstream(svg) << "<svg viewBox=\"0 0 10 10\"></svg>";
+    PictureCache cache((dir / "cache").string());
+    SDL_Surface* s = gradient(30, 20);
+    cache.store(svg, 30, 20, s);
+    bool opaque = true;
+    SDL_Surface* back = cache.load(svg, 30, 20, &opaque);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(opaque);  // the gradient's alpha runs from 0
+    SDL_FreeSurface(back);
+    fs::path entry;
+    for (const auto& e : fs::directory_iterator(dir / "cache")) entry = e.path();
+    const auto length = fs::file_size(entry);
+    // One byte of the pixels changed, one added at the end, the file cut short
+    // by a pixel: every one is a miss.
+    struct Damage {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Damage damages[] = {
+        {"a pixel changed",
+         [&] {
+             std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(std::streamoff(length - 37));
+             f.put('\x5a');
+         }},
+        {"a byte added", [&] { std::ofstream(entry, std::ios::app | std::ios::binary) << 'x'; }},
+        {"a pixel cut off", [&] { fs::resize_file(entry, length - 4); }},
+    };
+    for (const Damage& d : damages) {
+        cache.store(svg, 30, 20, s);
+        ASSERT_EQ(fs::file_size(entry), length);
+        d.apply();
+        EXPECT_EQ(cache.load(svg, 30, 20), nullptr) << d.what;
+    }
+    // An opaque picture is told as such.
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] = 255;
+    cache.store(svg, 30, 20, s);
+    back = cache.load(svg, 30, 20, &opaque);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(opaque);
+    SDL_FreeSurface(back);
     SDL_FreeSurface(s);
     fs::remove_all(dir);
 }

@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.hpp"
 
 #include "engine/render/utf8.hpp"
 
@@ -155,9 +161,14 @@ TEST_F(SdlCanvasTest, ANewWindowScaleRemakesPicturesAlreadyHandedOut) {
         SDL_QueryTexture(static_cast<SDL_Texture*>(frame->gpu.get()), nullptr, nullptr, &w, &h);
         return w;
     };
+    // Made when first drawn (or loaded), and made again after a new scale.
+    EXPECT_TRUE(frame->pending);
+    textures().load(frame);
     ASSERT_TRUE(frame->gpu);
     EXPECT_EQ(pixel_width(), 260);
     textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, 1.5f));
+    EXPECT_FALSE(frame->gpu);
+    canvas_->draw_texture(frame, Rect2{{0, 0}, frame->size});
     ASSERT_TRUE(frame->gpu);
     EXPECT_EQ(pixel_width(), 390);
     EXPECT_EQ(frame->size, (Vector2{260, 72}));  // the logical size stays
@@ -175,4 +186,36 @@ TEST(SdlFontsFallback, NoBoldFileDrawsBoldInTheRegularFace) {
         EXPECT_EQ(SdlFonts::open("/nonexistent/regular.ttc", "/nonexistent/bold.ttc"), nullptr);
     }
     TTF_Quit();
+}
+
+TEST_F(SdlCanvasTest, PicturesAreMadeWhenFirstDrawnAndAFramesTogether) {
+    const char* tmp = std::getenv("RUDOZ_TEST_TMP");
+    const std::filesystem::path dir =
+        std::filesystem::path(tmp ? tmp : "/tmp") / ("lazy_pictures_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "ui");
+    // A header that gives a size, and a body no rasteriser reads.
+    std::ofstream(dir / "ui/broken.png") << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
+    textures().add_asset_root(dir.string());
+    TextureRef a = textures().get("ui/button_normal"), b = textures().get("ui/checkbox_checked"),
+               broken = textures().get("ui/broken");
+    for (const TextureRef& t : {a, b, broken}) {
+        EXPECT_TRUE(t->pending) << t->path;
+        EXPECT_FALSE(t->gpu) << t->path;
+        EXPECT_FALSE(t->placeholder) << t->path;
+    }
+    const uint64_t before = textures().generation();
+    LogCapture log;
+    textures().load(std::vector<TextureRef>{a, b, broken, a});
+    EXPECT_GT(textures().generation(), before);
+    EXPECT_TRUE(a->gpu);
+    EXPECT_TRUE(b->gpu);
+    EXPECT_FALSE(a->pending || b->pending || broken->pending);
+    // A picture that cannot be made is the placeholder, said once, and drawn visibly.
+    EXPECT_TRUE(broken->placeholder);
+    EXPECT_EQ(broken->size, TextureLibrary::PLACEHOLDER_SIZE);
+    EXPECT_EQ(log.count("unreadable picture \"ui/broken\""), 1u);
+    canvas_->draw_texture(broken, Rect2{{500, 100}, broken->size});
+    EXPECT_GT(lit(500, 100, 628, 228), 500);
+    textures().set_asset_root((ResourcePaths::game_root() / "assets").string());
+    std::filesystem::remove_all(dir);
 }
