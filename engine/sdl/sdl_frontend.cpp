@@ -58,6 +58,8 @@ void WindowFrontend::poll_events() {
             continue;
         }
         if (ev.type == SDL_WINDOWEVENT) {
+            // Shown, exposed, moved, resized: whatever the window shows is drawn anew.
+            shown_valid_ = false;
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().reset();
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->on_resized();
             continue;
@@ -66,21 +68,46 @@ void WindowFrontend::poll_events() {
     }
 }
 
+bool WindowFrontend::record_frame() {
+    frame_.clear();
+    draw_tree(frame_, tree_.root());
+    textures().load(frame_.pending_textures());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
+    return !(shown_valid_ && frame_.same_as(shown_) && textures().generation() == shown_generation_ &&
+             clear_ == shown_clear_ && w == shown_width_ && h == shown_height_);
+}
+
+void WindowFrontend::present_recorded() {
+    window_->present();
+    std::swap(frame_, shown_);
+    shown_valid_ = true;
+    shown_generation_ = textures().generation();
+    shown_clear_ = clear_;
+    SDL_GetRendererOutputSize(window_->renderer(), &shown_width_, &shown_height_);
+    ++frames_drawn_;
+}
+
 void WindowFrontend::draw_frame() {
+    if (!record_frame() && pending_screenshot_.empty()) {
+        ++frames_unchanged_;
+        return;
+    }
     window_->begin_frame(clear_);
-    draw_tree(window_->canvas(), tree_.root());
+    frame_.replay(window_->canvas());
     if (!pending_screenshot_.empty()) {
         window_->save_screenshot(pending_screenshot_);
         pending_screenshot_.clear();
     }
-    window_->present();
+    present_recorded();
 }
 
 bool WindowFrontend::draw_and_save(const std::string& png_file) {
+    record_frame();
     window_->begin_frame(clear_);
-    draw_tree(window_->canvas(), tree_.root());
+    frame_.replay(window_->canvas());
     const bool ok = window_->save_screenshot(png_file);
-    window_->present();
+    present_recorded();
     return ok;
 }
 
@@ -91,10 +118,14 @@ bool WindowFrontend::save_screenshot(const std::string& png_file) {
 }
 
 void WindowFrontend::set_window_mode(bool fullscreen, bool borderless) {
+    shown_valid_ = false;
     window_->set_mode(fullscreen ? FULLSCREEN : borderless ? BORDERLESS : WINDOWED);
 }
 
-void WindowFrontend::set_window_size(int width, int height) { window_->set_pixel_size(width, height); }
+void WindowFrontend::set_window_size(int width, int height) {
+    shown_valid_ = false;
+    window_->set_pixel_size(width, height);
+}
 
 WindowFrame WindowFrontend::usable_screen_area() const { return window_->usable_screen_area(); }
 WindowFrame WindowFrontend::window_frame() const { return window_->frame(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/frame_record.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl/sdl_window.hpp"
@@ -22,6 +23,7 @@ public:
     // close request asks the tree to quit.
     void poll_events();
     // After each frame: draws the tree, saves a requested screenshot, presents.
+    // A frame that would draw exactly what the window shows is left out.
     void draw_frame();
     // Draws the tree and saves that frame as PNG at once; false (logged) on failure.
     bool draw_and_save(const std::string& png_file);
@@ -30,6 +32,9 @@ public:
     Gui& gui() { return gui_; }
     // Background behind everything (the letterbox and undrawn parts).
     void set_clear_color(const Color& c) { clear_ = c; }
+    // Frames drawn and presented, and frames left out as unchanged.
+    uint64_t frames_drawn() const { return frames_drawn_; }
+    uint64_t frames_unchanged() const { return frames_unchanged_; }
 
     bool save_screenshot(const std::string& png_file) override;
     void set_window_mode(bool fullscreen, bool borderless) override;
@@ -41,11 +46,21 @@ public:
 private:
     WindowFrontend(SceneTree& tree, std::unique_ptr<Window> w) : tree_(tree), window_(std::move(w)) {}
     void handle(InputEvent& e);
+    // Records the tree's frame and makes the pictures it shows; whether it
+    // differs from what the window shows.
+    bool record_frame();
+    void present_recorded();
     SceneTree& tree_;
     std::unique_ptr<Window> window_;
     Gui gui_;
     Color clear_{0, 0, 0, 1};
     std::string pending_screenshot_;
+    FrameRecord frame_, shown_;
+    bool shown_valid_ = false;  // the window shows shown_ as drawn
+    uint64_t shown_generation_ = 0;
+    Color shown_clear_;
+    int shown_width_ = 0, shown_height_ = 0;
+    uint64_t frames_drawn_ = 0, frames_unchanged_ = 0;
 };
 
 }  // namespace rudoz

@@ -1,0 +1,121 @@
+// The window's frames: pictures are made when a frame first shows them (and
+// that frame shows them), and a frame that would draw what the window already
+// shows is left out.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/render/sprite.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl/sdl_frontend.hpp"
+
+using namespace rudoz;
+namespace fs = std::filesystem;
+
+// The desktop bus, which SDL's video system opens, keeps an allocation until
+// exit; it is not the game's (the window smoke test's child skips leak checks
+// for the same reason).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
+namespace {
+
+class WindowFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run the tests under xvfb-run (scripts/test.sh does)";
+        const char* tmp = std::getenv("RUDOZ_TEST_TMP");
+        dir_ = fs::path(tmp ? tmp : "/tmp") / ("window_frames_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        WindowOptions o;
+        o.picture_cache = "";  // every picture is rasterised
+        window_ = WindowFrontend::open(tree_, o);
+        ASSERT_TRUE(window_);
+        auto scene = std::make_unique<Node2D>("scene");
+        shown_ = scene->make_child<Sprite>("Shown");
+        shown_->set_texture("ui/button_normal");
+        shown_->set_centered(false);
+        shown_->set_position({100, 100});
+        hidden_ = scene->make_child<Sprite>("Hidden");
+        hidden_->set_texture("ui/checkbox_checked");
+        hidden_->set_centered(false);
+        hidden_->set_position({600, 300});
+        hidden_->set_visible(false);
+        tree_.change_scene_to(std::move(scene));
+        tree_.frame(SceneTree::FIXED_STEP);
+    }
+    void TearDown() override {
+        window_.reset();
+        fs::remove_all(dir_);
+    }
+    // Pixels brighter than the clear colour in a rectangle of the saved frame.
+    int lit(int x0, int y0, int x1, int y1) {
+        const fs::path shot = dir_ / "frame.png";
+        EXPECT_TRUE(window_->draw_and_save(shot.string()));
+        SDL_Surface* raw = IMG_Load(shot.string().c_str());
+        if (!raw) return -1;
+        SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = static_cast<const uint8_t*>(img->pixels) + y * img->pitch + x * 4;
+                n += p[0] + p[1] + p[2] > 60;
+            }
+        SDL_FreeSurface(img);
+        return n;
+    }
+
+    fs::path dir_;
+    SceneTree tree_;
+    std::unique_ptr<WindowFrontend> window_;
+    Sprite* shown_ = nullptr;
+    Sprite* hidden_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WindowFrames, APictureNotMadeYetShowsInTheFirstFrameThatDrawsIt) {
+    ASSERT_TRUE(shown_->texture_ref()->pending);
+    ASSERT_FALSE(shown_->texture_ref()->gpu);
+    window_->draw_frame();
+    EXPECT_TRUE(shown_->texture_ref()->gpu);
+    EXPECT_EQ(window_->frames_drawn(), 1u);
+    // The hidden picture is not made until it shows, and then in that very frame.
+    EXPECT_TRUE(hidden_->texture_ref()->pending);
+    EXPECT_EQ(lit(600, 300, 640, 340), 0);
+    hidden_->set_visible(true);
+    EXPECT_GT(lit(600, 300, 640, 340), 200);
+    EXPECT_FALSE(hidden_->texture_ref()->pending);
+    EXPECT_GT(lit(100, 100, 360, 172), 5000);
+}
+
+TEST_F(WindowFrames, AFrameLikeTheOneShownIsLeftOutUntilSomethingMoves) {
+    window_->draw_frame();
+    window_->draw_frame();
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 1u);
+    EXPECT_EQ(window_->frames_unchanged(), 2u);
+    // A move, a tint, a picture shown: each frame is drawn.
+    shown_->set_position({101, 100});
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 2u);
+    shown_->set_modulate(Color{1, 0.5f, 0.5f, 1});
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 3u);
+    hidden_->set_visible(true);
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 4u);
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 4u);
+    // A new clear colour, a screenshot asked for: drawn again.
+    window_->set_clear_color(Color{0.2f, 0, 0, 1});
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 5u);
+    ASSERT_TRUE(window_->save_screenshot((dir_ / "asked.png").string()));
+    window_->draw_frame();
+    EXPECT_EQ(window_->frames_drawn(), 6u);
+    EXPECT_TRUE(fs::exists(dir_ / "asked.png"));
+}
