@@ -12,6 +12,7 @@ namespace rudoz {
 namespace {
 constexpr size_t MAX_CACHED_TEXTS = 1500;
 constexpr size_t MAX_CACHED_PIXELS = 12u << 20;  // 48 MB of RGBA
+constexpr size_t MAX_CACHED_WIDTHS = 4096;
 }  // namespace
 
 std::shared_ptr<SdlFonts> SdlFonts::open(std::string regular, std::string bold) {
@@ -52,15 +53,26 @@ int SdlFonts::run_width(std::string_view utf8, int pixel_size, bool bold) {
     return total;
 }
 
+// One font per file and face, set to the size asked for: every size of a CJK
+// face opened on its own would keep its own copy of the face's large tables.
 TTF_Font* SdlFonts::font(int pixel_size, bool bold, int face) {
     pixel_size = std::clamp(pixel_size, 4, 400);
-    auto key = std::make_tuple(pixel_size, bold, face);
+    TTF_Font* f = open_face(pixel_size, bold, face);
+    if (f) {
+        int& current = sizes_[f];
+        if (current != pixel_size && TTF_SetFontSize(f, pixel_size) == 0) current = pixel_size;
+    }
+    return f;
+}
+
+TTF_Font* SdlFonts::open_face(int pixel_size, bool bold, int face) {
+    auto key = std::make_pair(bold, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string& file = bold ? bold_ : regular_;
     TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixel_size, face);
     if (!f && face != FACE_INDEX) {
         // A collection without that face: the main face draws the marks.
-        f = font(pixel_size, bold, FACE_INDEX);
+        f = open_face(pixel_size, bold, FACE_INDEX);
         fonts_[key] = f;
         return f;
     }
@@ -69,7 +81,7 @@ TTF_Font* SdlFonts::font(int pixel_size, bool bold, int face) {
         // No bold face: bold text is drawn in the regular one.
         log_warning("cannot open font " + file + ": " + TTF_GetError() + "; bold text uses the regular face");
         bold_ = regular_;
-        f = font(pixel_size, false, face);
+        f = open_face(pixel_size, false, face);
         fonts_[key] = f;
         return f;
     }
@@ -78,6 +90,7 @@ TTF_Font* SdlFonts::font(int pixel_size, bool bold, int face) {
     } else {
         TTF_SetFontKerning(f, 0);
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        sizes_[f] = pixel_size;
     }
     fonts_[key] = f;
     return f;
@@ -111,7 +124,16 @@ float SdlFonts::measure(std::u32string_view text, const FontStyle& style) {
     const int px = pixel_size(style.size);
     TTF_Font* f = font(px, style.bold);
     if (!f) return FontMetrics::measure(text, style);
-    const int w = run_width(u32_to_utf8(text), px, style.bold);
+    // Controls lay their captions out as they draw: the widths are kept.
+    std::string key = u32_to_utf8(text);
+    const std::string utf8 = key;
+    key += '\x1f';
+    key += std::to_string(px);
+    key += style.bold ? 'b' : 'r';
+    if (auto it = widths_.find(key); it != widths_.end()) return float(it->second) * float(style.size) / float(px);
+    const int w = run_width(utf8, px, style.bold);
+    if (widths_.size() >= MAX_CACHED_WIDTHS) widths_.clear();
+    widths_.emplace(std::move(key), w);
     return float(w) * float(style.size) / float(px);
 }
 
@@ -191,6 +213,7 @@ void SdlFonts::set_raster_scale(float scale) {
     raster_scale_ = scale;
     advances_.clear();
     heights_.clear();
+    widths_.clear();
     clear_text_cache();
 }
 

@@ -55,6 +55,7 @@ public:
     const TextTexture* text(SDL_Renderer* renderer, std::string_view utf8, int pixel_size, bool bold);
     // Pixel width of the first `chars` characters at `pixel_size`.
     int prefix_width(std::string_view utf8, size_t chars, int pixel_size, bool bold);
+    // The face set to `pixel_size`; valid until the next call asks for another size.
     TTF_Font* font(int pixel_size, bool bold, int face = FACE_INDEX);
     void clear_text_cache();
     size_t text_cache_size() const { return lru_.size(); }
@@ -70,7 +71,10 @@ private:
     static std::vector<std::pair<std::string, int>> face_runs(std::string_view utf8);
     int run_width(std::string_view utf8, int pixel_size, bool bold);
     SDL_Surface* render_line(std::string_view utf8, int pixel_size, bool bold);
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    TTF_Font* open_face(int pixel_size, bool bold, int face);
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;  // (bold, face)
+    std::map<TTF_Font*, int> sizes_;                  // the size each is set to
+    std::unordered_map<std::string, int> widths_;      // run widths in pixels
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<uint64_t, float> heights_;
     std::list<Cached> lru_;

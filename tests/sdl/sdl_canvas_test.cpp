@@ -219,3 +219,19 @@ TEST_F(SdlCanvasTest, PicturesAreMadeWhenFirstDrawnAndAFramesTogether) {
     textures().set_asset_root((ResourcePaths::game_root() / "assets").string());
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(SdlCanvasTest, OneFontPerFaceServesEverySize) {
+    TTF_Font* small = fonts_->font(20, false);
+    const int small_height = TTF_FontHeight(small);
+    TTF_Font* large = fonts_->font(40, false);
+    EXPECT_EQ(small, large);
+    EXPECT_GT(TTF_FontHeight(large), small_height * 3 / 2);
+    EXPECT_EQ(TTF_FontHeight(fonts_->font(20, false)), small_height);
+    // Lines of both sizes drawn in turn keep their own sizes.
+    const auto* a = fonts_->text(renderer_, "Thirteen", 20, false);
+    const auto* b = fonts_->text(renderer_, "Thirteen", 40, false);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(float(b->width), 2.0f * float(a->width), 4.0f);
+    EXPECT_NEAR(fonts_->measure(U"Thirteen", FontStyle{40, false}), float(b->width), 2.0f);
+    EXPECT_NEAR(fonts_->measure(U"Thirteen", FontStyle{20, false}), float(a->width), 2.0f);
+}
