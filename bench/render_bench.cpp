@@ -200,6 +200,7 @@ void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
     };
     for (int i = 0; i < 60; ++i) frame();  // pictures made, the menu settled
     std::vector<double> times;
+    const uint64_t drawn0 = window->frames_drawn();
     const std::clock_t cpu0 = std::clock();
     for (auto _ : state) {
         auto t = Clock::now();
@@ -212,6 +213,7 @@ void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
     state.counters["bare_p95_ms"] = bare_p95;
     state.counters["ratio_p95"] = bare_p95 > 0 ? p95_of(times) / bare_p95 : 0;
     state.counters["cpu_ms_per_frame"] = times.empty() ? 0 : cpu_ms / double(times.size());
+    state.counters["frames_drawn"] = double(window->frames_drawn() - drawn0);
     state.counters["rss_mb"] = resident_mb();
     state.SetLabel(window->window().renderer_name());
 }

@@ -160,12 +160,13 @@ def main():
             lines = [l for l in out.splitlines() if l.startswith('"BM_MainMenuIdle')]
             head = [l for l in out.splitlines() if l.startswith("name,")]
             if lines and head:
-                cols = head[0].split(",")
+                cols = [c.strip('"') for c in head[0].split(",")]
                 vals = lines[0].split(",")
                 row = dict(zip(cols, vals))
                 print(f"{float(row.get('ratio_p95', 0)):6.2f}x   p95 {float(row.get('p95_ms', 0)):.2f} ms, "
                       f"bare present {float(row.get('bare_p95_ms', 0)):.2f} ms, "
-                      f"CPU {float(row.get('cpu_ms_per_frame', 0)):.2f} ms a frame")
+                      f"CPU {float(row.get('cpu_ms_per_frame', 0)):.2f} ms a frame, "
+                      f"{float(row.get('frames_drawn', 0)):.0f} of {row.get('iterations')} frames drawn")
             else:
                 print("no result")
     finally:
