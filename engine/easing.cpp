@@ -9,6 +9,15 @@ namespace rudoz {
 namespace {
 constexpr double PI = std::numbers::pi;
 
+// A ball dropped on the end: three rebounds of falling height.
+double bounce_out(double t) {
+    constexpr double n = 7.5625, d = 2.75;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) return n * (t - 1.5 / d) * (t - 1.5 / d) + 0.75;
+    if (t < 2.5 / d) return n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375;
+    return n * (t - 2.625 / d) * (t - 2.625 / d) + 0.984375;
+}
+
 // Each curve as its "in" form: slow start, f(0) = 0, f(1) = 1.
 double curve_in(Trans trans, double t) {
     switch (trans) {
@@ -31,6 +40,7 @@ double curve_in(Trans trans, double t) {
             const double out = (1 - std::exp(-6 * u) * std::cos(3 * PI * u)) / (1 + std::exp(-6.0));
             return 1 - out;
         }
+        case Trans::Bounce: return 1 - bounce_out(1 - t);
     }
     return t;
 }
@@ -51,7 +61,7 @@ std::optional<Trans> parse_trans(std::string_view name) {
     struct Pair { std::string_view n; Trans t; };
     static constexpr Pair NAMES[] = {{"linear", Trans::Linear}, {"sine", Trans::Sine},       {"quad", Trans::Quad},
                                      {"cubic", Trans::Cubic},   {"quart", Trans::Quart},     {"back", Trans::Back},
-                                     {"elastic", Trans::Elastic}, {"spring", Trans::Spring}};
+                                     {"elastic", Trans::Elastic}, {"spring", Trans::Spring}, {"bounce", Trans::Bounce}};
     for (const auto& p : NAMES)
         if (p.n == name) return p.t;
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "engine/ui/option_button.hpp"
 
+#include <algorithm>
+
 #include "engine/render/canvas.hpp"
 #include "engine/render/text_layout.hpp"
 #include "engine/render/utf8.hpp"
@@ -40,6 +42,7 @@ void OptionButton::bind_type(TypeBuilder<OptionButton>& t) {
         .property("font_size", &OptionButton::font_size, &OptionButton::set_font_size)
         .property("font_color", &OptionButton::font_color, &OptionButton::set_font_color)
         .property("disabled", &OptionButton::disabled, &OptionButton::set_disabled)
+        .property("max_visible_items", &OptionButton::max_visible_items, &OptionButton::set_max_visible_items)
         .signal("item_selected", &OptionButton::item_selected);
 }
 
@@ -69,6 +72,9 @@ void OptionButton::open() {
     if (open_ || disabled_ || items_.empty()) return;
     open_ = true;
     hover_item_ = -1;
+    // The picked row shows near the top of a long list.
+    const int last_first = item_count() - visible_item_count();
+    first_ = std::clamp(selected_ < 0 ? 0 : selected_ - 1, 0, last_first < 0 ? 0 : last_first);
     saved_z_ = z_index();
     set_z_index(saved_z_ + OPEN_Z);
 }
@@ -79,15 +85,21 @@ void OptionButton::close() {
     set_z_index(saved_z_);
 }
 
+int OptionButton::visible_item_count() const {
+    return max_visible_ > 0 ? std::min(max_visible_, item_count()) : item_count();
+}
+
 Rect2 OptionButton::popup_rect() const {
-    return Rect2{{0, size().y}, {size().x, ITEM_HEIGHT * double(items_.size()) + 16}};
+    return Rect2{{0, size().y}, {size().x, ITEM_HEIGHT * double(visible_item_count()) + 16}};
 }
 
 int OptionButton::item_at(Vector2 local) const {
     Rect2 r = popup_rect();
     if (!r.has_point(local)) return -1;
-    int i = int((local.y - r.position.y - 8) / ITEM_HEIGHT);
-    return i >= 0 && i < int(items_.size()) ? i : -1;
+    const double row = (local.y - r.position.y - 8) / ITEM_HEIGHT;
+    if (row < 0 || row >= visible_item_count()) return -1;
+    const int i = first_ + int(row);
+    return i < int(items_.size()) ? i : -1;
 }
 
 bool OptionButton::has_point(Vector2 local) const { return open_ || Control::has_point(local); }
@@ -95,6 +107,13 @@ bool OptionButton::has_point(Vector2 local) const { return open_ || Control::has
 void OptionButton::gui_input(InputEvent& event) {
     const Vector2 local = to_local(event.position);
     if (event.kind == InputEvent::Kind::MouseMotion && open_) hover_item_ = item_at(local);
+    if (event.kind == InputEvent::Kind::MouseWheel && open_) {
+        const int last_first = std::max(0, item_count() - visible_item_count());
+        first_ = std::clamp(first_ - int(event.wheel), 0, last_first);
+        hover_item_ = item_at(local);
+        event.handled = true;
+        return;
+    }
     if (!is_left_button(event) || !event.pressed || disabled_) return;
     if (!open_) {
         open();
@@ -127,11 +146,19 @@ void OptionButton::draw(Canvas& canvas) {
     const Rect2 pr = popup_rect();
     if (popup_) canvas.draw_texture(popup_.texture(), pr);
     else canvas.draw_rect(pr, Color{0.11, 0.1, 0.13, 0.97});
-    for (int i = 0; i < int(items_.size()); ++i) {
-        const Vector2 at{pr.position.x, pr.position.y + 8 + ITEM_HEIGHT * i};
+    const int shown = visible_item_count();
+    for (int i = first_; i < first_ + shown && i < int(items_.size()); ++i) {
+        const Vector2 at{pr.position.x, pr.position.y + 8 + ITEM_HEIGHT * (i - first_)};
         if (i == hover_item_) canvas.draw_rect(Rect2{{at.x + 6, at.y}, {pr.size.x - 12, ITEM_HEIGHT}}, Color{0.43, 1, 0.07, 0.18});
         draw_caption(canvas, items_[size_t(i)], font_size_, Vector2{at.x + 16, at.y}, ITEM_HEIGHT,
                      i == selected_ ? Color{1, 0.75, 0.07, 1} : font_color_);
+    }
+    if (shown < item_count()) {
+        // Where the shown rows lie in the whole list.
+        const double track = pr.size.y - 16;
+        const double h = track * shown / item_count();
+        const double y = pr.position.y + 8 + track * first_ / item_count();
+        canvas.draw_rect(Rect2{{pr.size.x - 10, y}, {4, h}}, Color{1, 0.82, 0.54, 0.7});
     }
 }
 

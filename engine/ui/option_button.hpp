@@ -2,7 +2,8 @@
 // A drop-down list: a box showing a text (the picked item's, or one set by the
 // code such as "SELECT"), opening a list of items on a click; picking an item
 // emits "item_selected" with its index. While open it takes every click: one
-// outside the list closes it.
+// outside the list closes it. A long list can show `max_visible_items` rows at
+// a time and scroll with the wheel (0 shows every row).
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     bool disabled() const { return disabled_; }
     void set_disabled(bool d) { disabled_ = d; if (d) close(); }
 
+    int max_visible_items() const { return max_visible_; }
+    void set_max_visible_items(int n) { max_visible_ = n < 0 ? 0 : n; }
+    // The first row shown while the list is open.
+    int first_visible_item() const { return first_; }
+    int visible_item_count() const;
+
     bool is_open() const { return open_; }
     void open();
     void close();
@@ -58,6 +65,8 @@ private:
     bool open_ = false;
     int hover_item_ = -1;
     int saved_z_ = 0;
+    int max_visible_ = 0;
+    int first_ = 0;
     TextureSlot box_normal_, box_hover_, arrow_, popup_;
 };
 

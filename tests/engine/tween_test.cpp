@@ -19,7 +19,7 @@ struct TweenFixture : ::testing::Test {
 
 TEST(Easing, EndsAndShapes) {
     const Trans all[] = {Trans::Linear, Trans::Sine,    Trans::Quad,  Trans::Cubic,
-                         Trans::Quart,  Trans::Back,    Trans::Elastic, Trans::Spring};
+                         Trans::Quart,  Trans::Back,    Trans::Elastic, Trans::Spring, Trans::Bounce};
     for (Trans t : all)
         for (Ease e : {Ease::In, Ease::Out, Ease::InOut}) {
             EXPECT_NEAR(ease_value(t, e, 0), 0, 1e-9);
@@ -32,6 +32,11 @@ TEST(Easing, EndsAndShapes) {
     double peak = 0;
     for (int i = 0; i <= 100; ++i) peak = std::max(peak, ease_value(Trans::Spring, Ease::Out, i / 100.0));
     EXPECT_GT(peak, 1.05);  // springs past the target and settles
+    // A bounce touches its end early, falls back and never passes it.
+    EXPECT_NEAR(ease_value(Trans::Bounce, Ease::Out, 1 / 2.75), 1, 1e-9);
+    EXPECT_LT(ease_value(Trans::Bounce, Ease::Out, 0.55), 0.8);
+    for (int i = 0; i <= 100; ++i) EXPECT_LE(ease_value(Trans::Bounce, Ease::Out, i / 100.0), 1 + 1e-9);
+    EXPECT_EQ(parse_trans("bounce"), Trans::Bounce);
     EXPECT_EQ(parse_trans("elastic"), Trans::Elastic);
     EXPECT_EQ(parse_ease("in_out"), Ease::InOut);
     EXPECT_FALSE(parse_trans("bouncy"));

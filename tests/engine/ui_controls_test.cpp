@@ -51,6 +51,37 @@ TEST(UiControls, OptionButtonPicksAnItemAndKeepsAnOverriddenText) {
     EXPECT_EQ(picked.size(), 1u);
 }
 
+TEST(UiControls, ALongOptionListShowsSomeRowsAndScrollsWithTheWheel) {
+    UiFixture ui;
+    auto* opt = ui.add<OptionButton>("Foods", {100, 40}, {340, 56});
+    for (int i = 0; i < 30; ++i) opt->add_item("food" + std::to_string(i));
+    opt->set_max_visible_items(5);
+    std::vector<int> picked;
+    opt->item_selected.connect([&](int i) { picked.push_back(i); });
+    ui.click(150, 60);
+    ASSERT_TRUE(opt->is_open());
+    EXPECT_DOUBLE_EQ(opt->popup_rect().size.y, 44 * 5 + 16);
+    auto wheel = [&](double steps) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::MouseWheel;
+        e.wheel = steps;
+        e.position = {150, 200};
+        ui.send(e);
+    };
+    wheel(-3);  // towards the player: further down the list
+    EXPECT_EQ(opt->first_visible_item(), 3);
+    wheel(-100);
+    EXPECT_EQ(opt->first_visible_item(), 25) << "the last five rows, no further";
+    // The first shown row is under the top of the list.
+    ui.click(150, 40 + 56 + 8 + 22);
+    EXPECT_EQ(picked, std::vector<int>{25});
+    // Opened again, the list starts near the picked row.
+    ui.click(150, 60);
+    EXPECT_EQ(opt->first_visible_item(), 24);
+    wheel(100);
+    EXPECT_EQ(opt->first_visible_item(), 0);
+}
+
 TEST(UiControls, SliderSnapsToStepsWhileDragged) {
     UiFixture ui;
     auto* s = ui.add<HSlider>("Speed", {100, 100}, {436, 44});
