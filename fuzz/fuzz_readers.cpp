@@ -8,6 +8,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/standins/pack_archive.hpp"
 #include "game/core/json_fetch.hpp"
+#include "game/devtools/devtools_types.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/effects/effect_types.hpp"
 #include "game/galleries/gallery_types.hpp"
@@ -56,6 +57,7 @@ void content_pack(std::string_view bytes) {
 void scene_file(std::string_view bytes) {
     LogCapture quiet;
     static SceneTree* tree = [] {
+        register_devtools_types();
         register_dialogue_types();
         register_effect_types();
         register_gallery_types();

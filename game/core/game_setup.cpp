@@ -8,6 +8,7 @@
 #include "game/coins/coin_types.hpp"
 #include "game/core/globals_hud.hpp"
 #include "game/core/vender_debug_panel.hpp"
+#include "game/devtools/devtools_types.hpp"
 #include "game/dialogue/dialogue_types.hpp"
 #include "game/effects/effect_types.hpp"
 #include "game/galleries/gallery_types.hpp"
@@ -60,7 +61,8 @@ Model& install_game(SceneTree& tree, GameServices services) {
     install_shell(tree, services.audio);
     GlobalsHud::install(globals);
     VenderDebugPanel::install(model.vender());
-    // The day overlay first: the developer panel lives inside it.
+    // The developer panel is part of the day overlay's scene.
+    register_devtools_types();
     install_play(model);
     register_machine_types();
     register_trade_types();

@@ -4,7 +4,6 @@
 #include "game/menus/credits.hpp"
 #include "game/menus/dev/menu_showcase.hpp"
 #include "game/menus/disclaimer.hpp"
-#include "game/menus/game_editor.hpp"
 #include "game/menus/language_selection.hpp"
 #include "game/menus/link_bar.hpp"
 #include "game/menus/main_menu.hpp"
@@ -23,7 +22,6 @@ void register_menu_types() {
         node_types().add<PlatformsPopup>();
         node_types().add<PauseMenu>();
         node_types().add<LanguageSelection>();
-        node_types().add<GameEditor>();
         node_types().add<MenuShowcase>();
         node_types().add<Disclaimer>();
         return true;
@@ -32,8 +30,8 @@ void register_menu_types() {
 }
 
 void install_menus(Model& model) {
+    (void)model;
     register_menu_types();
-    GameEditor::of(model.progression());
 }
 
 }  // namespace rudoz

@@ -4,7 +4,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/globals_hud.hpp"
-#include "game/menus/game_editor.hpp"
+#include "game/devtools/game_editor.hpp"
 #include "game/menus/maker_links.hpp"
 #include "game/menus/menu_util.hpp"
 #include "game/shell/sound.hpp"
@@ -65,7 +65,8 @@ void PauseMenu::show_panel(bool show) {
 }
 
 void PauseMenu::_on_GameEditor_pressed() {
-    if (Globals* g = globals_of(*this)) GameEditor::of(g->model().progression())->show_auto();
+    if (Globals* g = globals_of(*this))
+        if (GameEditor* editor = GameEditor::of(g->model().progression())) editor->show_auto();
 }
 
 void PauseMenu::_on_MainMenu_pressed() {

@@ -33,7 +33,9 @@ void PlayScene::bind_type(TypeBuilder<PlayScene>& t) {
         .handler("_on_hud_time_update", &PlayScene::_on_hud_time_update)
         .handler("_on_anim_animation_finished", &PlayScene::_on_anim_animation_finished)
         .handler("_on_transform_animation_finished", &PlayScene::_on_transform_animation_finished)
-        .handler("_on_dialogue_ui_finished", &PlayScene::_on_dialogue_ui_finished);
+        .handler("_on_dialogue_ui_finished", &PlayScene::_on_dialogue_ui_finished)
+        // The developer panel's form refresh finds it by name.
+        .method("__force_form_update", &PlayScene::__force_form_update);
 }
 
 std::string PlayScene::view_for(const std::string& folder) {

@@ -5,7 +5,7 @@
 #include "engine/timer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/button.hpp"
-#include "game/menus/game_editor.hpp"
+#include "game/devtools/game_editor.hpp"
 #include "game/play/day_transition.hpp"
 #include "game/play/upgrade_popup.hpp"
 #include "model/digest.hpp"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/ui/label.hpp"
-#include "game/menus/game_editor.hpp"
+#include "game/devtools/game_editor.hpp"
 #include "game/menus/pause_menu.hpp"
 #include "model/progression.hpp"
 #include "support/temp_dir.hpp"
@@ -101,8 +101,8 @@ TEST_F(PauseTest, TheDeveloperPanelOpensOnlyWhereTheBuildAllowsIt) {
         run.globals.steam_mode = c.steam;
         editor->set_visible(false);
         menu->_on_GameEditor_pressed();
-        EXPECT_EQ(editor->showing(), c.opens);
+        EXPECT_EQ(editor->showing, c.opens);
         menu->_on_GameEditor_pressed();
-        EXPECT_FALSE(editor->showing());
+        EXPECT_FALSE(editor->showing);
     }
 }

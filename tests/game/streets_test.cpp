@@ -7,6 +7,7 @@
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/food_storage.hpp"
 #include "model/escalation.hpp"
+#include "model/form_tables.hpp"
 #include "model/progress_facts.hpp"
 #include "model/save.hpp"
 #include "model/world_tables.hpp"
@@ -72,7 +73,10 @@ TEST(Streets, PasserByCrossingTheGirlArrivesOnceAndRaisesDisruption) {
     street->get_node_as<Timer>("DisruptTimer")->stop();
     int arrivals = 0;
     street->get_node_as<Area2D>("BG/Character/ReceiveZone")->area_entered.connect([&](Area2D*) { ++arrivals; });
-    s.run.model.transform().current_form = "anomaly2";  // a form that draws attention
+    // A form that draws attention, from the counters (the developer panel's
+    // refresh keeps the form in step with them while the street runs).
+    s.run.model.transform().form_counter.set(Route::Anomaly, forms::thresholds(Route::Anomaly)[1]);
+    ASSERT_EQ(s.run.model.transform().get_active_form_key(), "anomaly2");
     const double before = s.progression.value;
     street->create_walker();
     EXPECT_EQ(street->get_node("BG/Walkers")->child_count() + street->get_node("BG/Walkers2")->child_count(), 1u);
