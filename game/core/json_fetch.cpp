@@ -6,8 +6,7 @@
 
 namespace rudoz {
 
-namespace {
-const char* result_name(HttpResponse::Result r) {
+const char* http_result_name(HttpResponse::Result r) {
     switch (r) {
     case HttpResponse::Result::Success: return "success";
     case HttpResponse::Result::CantConnect: return "cant_connect";
@@ -17,7 +16,6 @@ const char* result_name(HttpResponse::Result r) {
     }
     return "failed";
 }
-}  // namespace
 
 Variant read_fetched_body(const std::string& body) {
     if (!body.empty() && (body[0] == '{' || body[0] == '[')) {
@@ -33,7 +31,7 @@ bool get_json(Node& owner, const std::string& url, const std::vector<std::string
     node->request_completed.connect(node, [node, done](HttpResponse::Result result, int status, const std::string& body) {
         node->queue_free();
         if (result != HttpResponse::Result::Success || status < 200 || status > 299) {
-            log_error(std::string("Request failed: status=") + result_name(result) + " http=" + std::to_string(status));
+            log_error(std::string("Request failed: status=") + http_result_name(result) + " http=" + std::to_string(status));
             if (done) done(Variant());
             return;
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/http_client.hpp"
 #include "engine/variant.hpp"
 
 namespace rudoz {
@@ -17,6 +18,9 @@ using JsonFetchDone = std::function<void(const Variant& value)>;
 
 // False when the request could not be sent; `done` is then called with null at once.
 bool get_json(Node& owner, const std::string& url, const std::vector<std::string>& headers, JsonFetchDone done);
+
+// "success", "cant_connect", "timeout", "cant_resolve" or "failed".
+const char* http_result_name(HttpResponse::Result r);
 
 // How a fetched body reads: JSON when it starts with "{" or "[", else the text.
 Variant read_fetched_body(const std::string& body);
