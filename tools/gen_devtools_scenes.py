@@ -3,7 +3,8 @@
 panel that lives in the day overlay (game/game_editor.json), the network test
 screens (core/web_sender.json, misc/web_get.json) and the achievement mock-up
 (core/achievement.json), the form checker (core/form_checker.json), and the
-form and route tools, asset checks, captures and dumps under game/demo/. Run from the repository root."""
+form and route tools, asset checks, captures and dumps under game/demo/, the
+prototypes and the three older location scenes. Run from the repository root."""
 import os
 import json
 
@@ -372,7 +373,7 @@ def changer_scene():
                           "children": [
                               {"type": "Panel", "name": "Felt", "props": {"position": [-220, -280], "size": [440, 560],
                                                                          "color": "#2b3a2ee8", "mouse_filter": "ignore"}},
-                              label("Sign", -200, -270, 400, 30, "CHANGE / 両替", size=22, color=GOLD),
+                              label("Sign", -200, -270, 400, 30, "CHANGE", size=22, color=GOLD),
                               {"type": "Node2D", "name": "Center"}, board_anim, take_anim]},
                          {"type": "Node2D", "name": "Character", "children": [
                              {"type": "Node2D", "name": "Start", "props": {"position": [-200, 700]}},
@@ -403,6 +404,31 @@ def mother_scene():
                             ["Mother", "pressed", "_on_Mother_pressed"],
                             ["Street", "pressed", "_on_Street_pressed"],
                             ["dialogue_ui", "finished", "_on_dialogue_ui_finished"]]}
+
+
+def old_location(name, place, street_handler, street_caption):
+    body_anim = {"type": "AnimationPlayer", "name": "Anim", "animations": {
+        "transform": {"length": 1.2, "tracks": [
+            {"node": "..", "prop": "scale", "keys": [[0, [1, 1]], [0.4, [1.1, 0.9]], [0.8, [0.9, 1.1]], [1.2, [1, 1]]]},
+            {"node": "..", "prop": "modulate", "keys": [[0, "#ffffffff"], [0.8, "#6EFF11ff"], [1.2, "#ffffffff"]]}]}}}
+    return {"root": {"type": "Node2D", "name": place, "script": "OldLocation",
+                     "children": [
+                         {"type": "Sprite", "name": "BG", "props": {"texture": "locations_bg/places/%s_day" % place,
+                                                                    "centered": False}},
+                         {"type": "Node2D", "name": "Character", "props": {"position": [640, 690]},
+                          "children": [{"type": "Node2D", "name": "Body", "children": [
+                              {"type": "Node2D", "name": "Character", "children": [body_anim]}]}]},
+                         {"type": "Control", "name": "UI", "props": {"size": [1280, 720], "mouse_filter": "ignore"},
+                          "children": [button("street", street_caption, 1100, 600)]},
+                         {"instance": "game/hud", "name": "HUD"},
+                         {"instance": "game/widgets/inventoryv2", "name": "inventoryv2"},
+                         {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
+                         {"instance": "game/widgets/action_box", "name": "action_box"}]},
+            "connections": [["HUD", "inventory", "_on_hud_inventory"],
+                            ["inventoryv2", "item_release", "_on_inventoryv_2_item_release"],
+                            ["Character/Body/Character/Anim", "animation_finished", "_on_anim_animation_finished"],
+                            ["dialogue_ui", "finished", "_on_dialogue_ui_finished"],
+                            ["UI/street", "pressed", street_handler]]}
 
 
 def write(path, scene):
@@ -438,6 +464,11 @@ def main():
     write("assets/scenes/game/newlevel_scene.json", newlevel_scene())
     write("assets/scenes/game/changer_scene.json", changer_scene())
     write("assets/scenes/game/mother_scene.json", mother_scene())
+    locations = "assets/scenes/game/locations/"
+    write(locations + "abandoned_house.json", old_location("abandoned_house", "abandoned", "_on_empty_pressed", "Empty street"))
+    write(locations + "everything_tree.json", old_location("everything_tree", "everythingtree", "_on_dark_pressed", "Dark street"))
+    write(locations + "mysterious_door.json",
+          old_location("mysterious_door", "mysteriousdoor", "_on_nightclub_pressed", "Nightclub"))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "game/devtools/form_tools.hpp"
 #include "game/devtools/game_editor.hpp"
 #include "game/devtools/network_screens.hpp"
+#include "game/devtools/old_locations.hpp"
 #include "game/devtools/prototypes.hpp"
 #include "game/devtools/table_dumps.hpp"
 
@@ -41,6 +42,7 @@ void register_devtools_types() {
         node_types().add<CoinStreet>();
         node_types().add<ChangerScene>();
         node_types().add<MotherScene>();
+        node_types().add<OldLocation>();
         return true;
     }();
     (void)done;

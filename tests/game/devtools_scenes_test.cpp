@@ -19,6 +19,11 @@
 #include "game/devtools/captures.hpp"
 #include "game/devtools/coin_street.hpp"
 #include "game/devtools/prototypes.hpp"
+#include "game/devtools/old_locations.hpp"
+#include "game/devtools/game_editor.hpp"
+#include "engine/animation_player.hpp"
+#include "model/digest.hpp"
+#include "model/transform.hpp"
 #include "game/devtools/table_dumps.hpp"
 #include "game/narrative/notes_board.hpp"
 #include "game/widgets/action_box.hpp"
@@ -351,4 +356,42 @@ TEST_F(DevScenes, TheMotherTakesAFoodAndHerHungerGrows) {
     run.tree.advance(1.0);  // the inventory slides away
     run.click(mother->get_node_as<Control>("Mother"));
     EXPECT_TRUE(mother->get_node_as<CanvasItem>("dialogue_ui")->visible());
+}
+
+TEST_F(DevScenes, TheOlderLocationsEatIntoTheirOwnMetersAndKeepTheirForms) {
+    run.globals.new_game = false;
+    run.globals.active = true;
+    OldLocation::hunger = 95;
+    OldLocation::thirst = 0;
+    const Variant record = run.model.vender().get_new_item("leechsoup");
+    run.globals.game_data["inventory"] = Array{record};
+    auto* tree = dynamic_cast<OldLocation*>(run.open("game/locations/everything_tree"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->name(), "everythingtree");
+    const MeterRecord meters = run.model.digest().data;
+    const size_t queued = run.model.digest().queue_data().size();
+    tree->_on_inventoryv_2_item_release(record);
+    tree->_action_done(Variant("item"), true);
+    EXPECT_EQ(run.model.transform().form_counter.get(Route::Leech), 1) << "her routes move as everywhere";
+    EXPECT_EQ(OldLocation::hunger, 100) << "held at the top";
+    EXPECT_EQ(OldLocation::thirst, std::min<int64_t>(100, item_row(*find_item("leechsoup")).thirst));
+    EXPECT_EQ(run.model.digest().data, meters) << "the meters of the day are left alone";
+    EXPECT_EQ(run.model.digest().queue_data().size(), queued);
+    EXPECT_TRUE(run.globals.game_data["inventory"].arr().empty());
+    // The developer panel's form refresh changes nothing here.
+    auto* anim = tree->get_node_as<AnimationPlayer>("Character/Body/Character/Anim");
+    anim->stop();
+    GameEditor* editor = GameEditor::of(run.model.progression());
+    ASSERT_NE(editor, nullptr);
+    editor->_on_refresh_forms_pressed();
+    EXPECT_FALSE(anim->is_playing());
+    // The body is the still back scene of her form.
+    Node* holder = tree->get_node("Character/Body/Character");
+    bool back = false;
+    for (Node* c : holder->children())
+        back = back || c->scene_file().rfind("game/character/back/", 0) == 0;
+    EXPECT_TRUE(back);
+    run.click(tree->get_node_as<Control>("UI/street"));
+    run.settle();
+    EXPECT_EQ(run.last_switch(), "game/locations/dark");
 }
