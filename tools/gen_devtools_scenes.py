@@ -465,8 +465,8 @@ def main():
     write("assets/scenes/game/changer_scene.json", changer_scene())
     write("assets/scenes/game/mother_scene.json", mother_scene())
     locations = "assets/scenes/game/locations/"
-    write(locations + "abandoned_house.json", old_location("abandoned_house", "abandoned", "_on_empty_pressed", "Empty street"))
-    write(locations + "everything_tree.json", old_location("everything_tree", "everythingtree", "_on_dark_pressed", "Dark street"))
+    write(locations + "abandoned_house.json", old_location("abandoned_house", "abandoned", "_on_empty_pressed", "Empty Street"))
+    write(locations + "everything_tree.json", old_location("everything_tree", "everythingtree", "_on_dark_pressed", "Dark Street"))
     write(locations + "mysterious_door.json",
           old_location("mysterious_door", "mysteriousdoor", "_on_nightclub_pressed", "Nightclub"))
 
