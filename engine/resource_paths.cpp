@@ -19,7 +19,22 @@ const fs::path& ResourcePaths::game_root() {
     return root;
 }
 
-ResourcePaths::ResourcePaths() : base_(game_root() / "assets") {}
+ResourcePaths::ResourcePaths() : base_(game_root() / "assets"), data_(game_root() / "data") {}
+
+namespace {
+const ResourcePaths*& active_paths() {
+    static const ResourcePaths* paths = nullptr;
+    return paths;
+}
+}  // namespace
+
+const ResourcePaths& ResourcePaths::active() {
+    static const ResourcePaths fallback;
+    const ResourcePaths* p = active_paths();
+    return p ? *p : fallback;
+}
+
+void ResourcePaths::set_active(const ResourcePaths* paths) { active_paths() = paths; }
 
 bool ResourcePaths::add_root(const fs::path& dir) {
     std::error_code ec;
@@ -54,6 +69,18 @@ std::optional<fs::path> ResourcePaths::find(std::string_view relative) const {
         if (fs::is_regular_file(p, ec)) return p;
     }
     fs::path p = base_ / fs::path(relative);
+    if (fs::is_regular_file(p, ec)) return p;
+    return std::nullopt;
+}
+
+std::optional<fs::path> ResourcePaths::find_data(std::string_view relative) const {
+    if (!is_safe_relative(relative)) return std::nullopt;
+    std::error_code ec;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        fs::path p = *it / "data" / fs::path(relative);
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    fs::path p = data_ / fs::path(relative);
     if (fs::is_regular_file(p, ec)) return p;
     return std::nullopt;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Where assets are found. Every asset has a stable relative path ("scenes/game/hud.json",
+// Where the game's files are found: the one lookup every reader goes through.
+// Every asset has a stable relative path ("scenes/game/hud.json",
 // "items/barbecue.svg"); it is looked up in the overlay roots, the last added first
-// (content packs laid over the game), then in the base root: the source tree's
-// assets/ folder of game_root() unless set otherwise. Paths that are absolute or climb out with
-// ".." are refused, so data can never point outside the asset roots.
+// (content packs laid over the game), then in the base root: the assets/ folder of
+// game_root() unless set otherwise. Data tables ("story/dscript.json",
+// "text/eng/item_desc.json") are looked up the same way in each overlay's data/
+// folder, then in game_root()'s data/. Paths that are absolute or climb out with
+// ".." are refused, so data can never point outside the roots.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +17,7 @@ namespace rudoz {
 
 class ResourcePaths {
 public:
-    ResourcePaths();  // base root: game_root()/assets
+    ResourcePaths();  // base roots: game_root()/assets and game_root()/data
 
     // The folder that holds the game's assets/ and data/: <prefix>/share/rudoz
     // beside an installed program (<prefix>/bin/rudoz), else the source tree the
@@ -23,6 +26,8 @@ public:
 
     const std::filesystem::path& base_root() const { return base_; }
     void set_base_root(std::filesystem::path dir) { base_ = std::move(dir); }
+    const std::filesystem::path& data_root() const { return data_; }
+    void set_data_root(std::filesystem::path dir) { data_ = std::move(dir); }
     // Lays a folder over the others; false (and a log line) when it is not a folder.
     bool add_root(const std::filesystem::path& dir);
     void clear_overlays() { overlays_.clear(); }
@@ -34,11 +39,20 @@ public:
     // The first of `relative` + each extension that exists ("items/x" + {".svg", ".png"}).
     std::optional<std::filesystem::path> find_any(std::string_view relative,
                                                   const std::vector<std::string>& extensions) const;
+    // The data table at `relative` ("credits/team.json"), from the topmost root that has it.
+    std::optional<std::filesystem::path> find_data(std::string_view relative) const;
     // Whether `relative` is a path this class will look up at all.
     static bool is_safe_relative(std::string_view relative);
 
+    // The lookup of the running game, for readers that live outside any node
+    // (shared tables read once, files read while a scene is being built): the
+    // newest scene tree's, or the game's own folders when no tree is up.
+    static const ResourcePaths& active();
+    static void set_active(const ResourcePaths* paths);
+
 private:
     std::filesystem::path base_;
+    std::filesystem::path data_;
     std::vector<std::filesystem::path> overlays_;
 };
 

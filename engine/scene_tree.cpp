@@ -19,6 +19,7 @@ struct SceneTree::Wait {
 };
 
 SceneTree::SceneTree() : wall_clock_(std::make_shared<SystemWallClock>()), root_(std::make_unique<Node>("root")) {
+    ResourcePaths::set_active(&resources_);
     root_->propagate_enter(this);
     root_->propagate_ready();
 }
@@ -30,6 +31,7 @@ SceneTree::~SceneTree() {
     for (auto& t : tweens_) t->kill();  // a tween held elsewhere must not outlive its tree running
     tweens_.clear();
     root_.reset();
+    if (&ResourcePaths::active() == &resources_) ResourcePaths::set_active(nullptr);
 }
 
 // --- Autoloads and scenes ------------------------------------------------------

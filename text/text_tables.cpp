@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/json.hpp"
@@ -53,24 +54,48 @@ std::optional<Variant> TextTables::read_table(std::string_view name, std::string
     return std::move(r.value);
 }
 
-TextTables TextTables::load(const std::string& dir, std::string code, std::vector<std::string>* problems) {
-    TextTables t;
-    t.code_ = std::move(code);
-    for (const auto& name : table_order()) {
-        std::filesystem::path file = std::filesystem::path(dir) / (name + ".json");
-        std::ifstream in(file, std::ios::binary);
+namespace {
+using TableFinder = std::function<std::optional<std::filesystem::path>(const std::string& name)>;
+
+TextTables load_found(std::string code, const TableFinder& find, std::vector<std::string>* problems) {
+    Dictionary tables;
+    for (const auto& name : TextTables::table_order()) {
+        std::optional<std::filesystem::path> file = find(name);
+        if (!file) continue;
+        std::ifstream in(*file, std::ios::binary);
         if (!in) continue;
         std::stringstream ss;
         ss << in.rdbuf();
         std::string problem;
-        std::optional<Variant> v = read_table(name, ss.str(), &problem);
+        std::optional<Variant> v = TextTables::read_table(name, ss.str(), &problem);
         if (!v) {
-            if (problems) problems->push_back(file.string() + ": " + problem);
+            if (problems) problems->push_back(file->string() + ": " + problem);
             continue;
         }
-        t.tables_[Key(name)] = std::move(*v);
+        tables[Key(name)] = std::move(*v);
     }
+    return TextTables::from_tables(std::move(code), std::move(tables));
+}
+}  // namespace
+
+TextTables TextTables::from_tables(std::string code, Dictionary tables) {
+    TextTables t;
+    t.code_ = std::move(code);
+    t.tables_ = std::move(tables);
     return t;
+}
+
+TextTables TextTables::load(const std::string& dir, std::string code, std::vector<std::string>* problems) {
+    return load_found(
+        std::move(code), [&dir](const std::string& name) { return std::optional(std::filesystem::path(dir) / (name + ".json")); },
+        problems);
+}
+
+TextTables TextTables::load_shipped(std::string code, std::vector<std::string>* problems) {
+    const std::string folder = "text/" + code + "/";
+    return load_found(
+        std::move(code), [&folder](const std::string& name) { return ResourcePaths::active().find_data(folder + name + ".json"); },
+        problems);
 }
 
 const Variant& TextTables::table(std::string_view name) const {
@@ -85,7 +110,7 @@ std::string TextTables::constant(std::string_view name) const {
 
 std::string text_data_root() {
     if (const char* env = std::getenv("RUDOZ_TEXT_ROOT"); env && *env) return env;
-    return (ResourcePaths::game_root() / "data/text").string();
+    return (ResourcePaths::active().data_root() / "text").string();
 }
 
 }  // namespace rudoz

@@ -20,6 +20,9 @@ public:
     // Loads every table file found in `dir`. A file that fails to parse is
     // reported in `problems` and left out; nothing else is checked here.
     static TextTables load(const std::string& dir, std::string code, std::vector<std::string>* problems = nullptr);
+    // The same through the game's file lookup ("text/<code>/<table>.json"), so a
+    // content pack's table is read before the game's.
+    static TextTables load_shipped(std::string code, std::vector<std::string>* problems = nullptr);
     // One table from its file's text; nothing, with the fault in `problem`, when
     // it does not parse.
     static std::optional<Variant> read_table(std::string_view name, std::string_view text, std::string* problem);
@@ -32,7 +35,8 @@ public:
     std::string constant(std::string_view name) const;
     const Dictionary& all() const { return tables_; }
 
-    // For tests and tools that build a class in memory.
+    // For loaders, tests and tools that build a class in memory.
+    static TextTables from_tables(std::string code, Dictionary tables);
     void set_table(std::string_view name, Variant value) { tables_[Key(name)] = std::move(value); }
 
 private:
@@ -40,7 +44,8 @@ private:
     Dictionary tables_;
 };
 
-// The folder that holds one folder per language code.
+// The folder that holds one folder per language code (the game's own, or
+// RUDOZ_TEXT_ROOT when set).
 std::string text_data_root();
 
 }  // namespace rudoz

@@ -1,5 +1,6 @@
 #include "text/translate.hpp"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -10,8 +11,12 @@ namespace rudoz {
 
 namespace {
 
+// An empty root reads the shipped tables through the game's file lookup.
 struct Library {
-    std::string root = text_data_root();
+    std::string root = [] {
+        const char* env = std::getenv("RUDOZ_TEXT_ROOT");
+        return std::string(env && *env ? env : "");
+    }();
     std::map<std::string, std::unique_ptr<TextTables>, std::less<>> loaded;
 };
 
@@ -25,7 +30,9 @@ const TextTables* load_language(std::string_view code) {
     auto it = lib.loaded.find(code);
     if (it != lib.loaded.end()) return it->second.get();
     std::vector<std::string> problems;
-    auto tables = std::make_unique<TextTables>(TextTables::load(lib.root + "/" + std::string(code), std::string(code), &problems));
+    auto tables = std::make_unique<TextTables>(
+        lib.root.empty() ? TextTables::load_shipped(std::string(code), &problems)
+                         : TextTables::load(lib.root + "/" + std::string(code), std::string(code), &problems));
     for (const auto& p : problems) log_error(p);
     if (tables->all().empty()) tables.reset();
     const TextTables* result = tables.get();

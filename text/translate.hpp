@@ -50,7 +50,8 @@ public:
     static void translate_nodes(std::string_view language, Node& root);
     static void get_type(std::string_view language, Node& node);
 
-    // Points the loader at another folder of language folders (tests).
+    // Points the loader at another folder of language folders (tests); an empty
+    // root goes back to the game's file lookup, content packs included.
     static void set_data_root(std::string root);
 };
 

@@ -18,19 +18,12 @@ namespace rudoz {
 namespace {
 constexpr double EPSILON = 1e-9;
 
-std::vector<std::string>& file_roots() {
-    static std::vector<std::string> roots{(ResourcePaths::game_root() / "assets").string()};
-    return roots;
-}
-
+// Skeleton files are assets, found through the game's one lookup (content
+// packs included).
 std::optional<std::string> find_file(const std::string& rel) {
-    if (rel.empty() || rel.front() == '/' || rel.find("..") != std::string::npos) return std::nullopt;
-    const auto& roots = file_roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        std::filesystem::path p = std::filesystem::path(*it) / (rel + ".json");
-        if (std::filesystem::is_regular_file(p)) return p.string();
-    }
-    return std::nullopt;
+    auto file = ResourcePaths::active().find(rel + ".json");
+    if (!file) return std::nullopt;
+    return file->string();
 }
 
 // Shared skeleton files are read once per run; a hundred scenes share one.
@@ -82,11 +75,6 @@ std::shared_ptr<const SkeletonData> skeleton_from_variant(const Variant& v, std:
     return data;
 }
 
-void SkeletonSprite::add_file_root(const std::string& dir) {
-    file_roots().push_back(dir);
-    file_cache().clear();
-}
-
 void SkeletonSprite::bind_type(TypeBuilder<SkeletonSprite>& t) {
     t.property(
          "skeleton", PropType::Variant, [](const SkeletonSprite& s) { return s.skeleton(); },
@@ -133,14 +121,16 @@ void SkeletonSprite::set_skeleton(const Variant& v) {
 void SkeletonSprite::set_skeleton_file(const std::string& rel) {
     skeleton_file_ = rel;
     if (rel.empty()) return;
-    auto cached = file_cache().find(rel);
-    if (cached != file_cache().end()) {
-        install(cached->second);
-        return;
-    }
     auto file = find_file(rel);
     if (!file) {
         log_error("skeleton " + path() + ": no skeleton file '" + rel + "'");
+        return;
+    }
+    // Cached by the file found, so a content pack's own file is never
+    // answered with the game's.
+    auto cached = file_cache().find(*file);
+    if (cached != file_cache().end()) {
+        install(cached->second);
         return;
     }
     std::ifstream in(*file, std::ios::binary);
@@ -157,7 +147,7 @@ void SkeletonSprite::set_skeleton_file(const std::string& rel) {
         log_error("skeleton file '" + rel + "': " + error);
         return;
     }
-    file_cache()[rel] = data;
+    file_cache()[*file] = data;
     install(std::move(data));
 }
 

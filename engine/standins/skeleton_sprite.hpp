@@ -34,10 +34,6 @@ public:
     static void bind_type(TypeBuilder<SkeletonSprite>& t);
     using Node2D::Node2D;
 
-    // "skeleton_file" data is looked up in these folders, the last added first
-    // (content packs), then in the source tree's assets/ folder.
-    static void add_file_root(const std::string& dir);
-
     const Variant& skeleton() const { return skeleton_; }
     void set_skeleton(const Variant& data);
     const std::string& skeleton_file() const { return skeleton_file_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/json.hpp"
@@ -41,22 +42,25 @@ bool npc_form(std::string_view form) {
 }  // namespace
 
 std::string AnimationCatalogue::catalogue_file() {
-    return (ResourcePaths::game_root() / "data/animations/catalogue.json").string();
+    auto file = ResourcePaths::active().find_data("animations/catalogue.json");
+    return file ? file->string() : std::string("animations/catalogue.json");
 }
 
 const Variant& AnimationCatalogue::animation_path() {
-    static const Variant table = [] {
-        std::ifstream in(catalogue_file(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto parsed = in ? parse_json_variant(ss.str()) : std::nullopt;
-        if (!parsed || !parsed->is_dict()) {
-            log_error("animation catalogue unreadable: " + catalogue_file());
-            return Variant(Dictionary{});
-        }
-        return *parsed;
-    }();
-    return table;
+    // Read once per file found, so a content pack's catalogue replaces the game's.
+    static std::map<std::string, Variant> tables;
+    const std::string file = catalogue_file();
+    auto known = tables.find(file);
+    if (known != tables.end()) return known->second;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto parsed = in ? parse_json_variant(ss.str()) : std::nullopt;
+    if (!parsed || !parsed->is_dict()) {
+        log_error("animation catalogue unreadable: " + file);
+        parsed = Variant(Dictionary{});
+    }
+    return tables.emplace(file, std::move(*parsed)).first->second;
 }
 
 std::optional<std::string> AnimationCatalogue::get_spine_path(std::string_view form, std::string_view view,

@@ -13,8 +13,9 @@ namespace rudoz {
 
 class AnimationCatalogue {
 public:
-    // Read once from the data folder; an empty dictionary (and a log line) when
-    // the file is missing or damaged, so every look-up then answers nothing.
+    // Read once through the game's file lookup (a content pack's catalogue
+    // before the game's); an empty dictionary (and a log line) when the file is
+    // missing or damaged, so every look-up then answers nothing.
     static const Variant& animation_path();
 
     // The girl's animated scene of a form in a view ("begging", "front", "back",

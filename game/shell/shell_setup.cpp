@@ -1,7 +1,6 @@
 #include "game/shell/shell_setup.hpp"
 
 #include "engine/scene_tree.hpp"
-#include "engine/standins/skeleton_sprite.hpp"
 #include "game/shell/dlc_loader.hpp"
 #include "game/shell/shell_types.hpp"
 #include "game/shell/sound.hpp"
@@ -21,9 +20,7 @@ void install_shell(SceneTree& tree, AudioOut* audio) {
     tree.add_autoload("Spine", std::make_unique<Spine>());
     // The tree's asset roots, while the tree lasts.
     DlcLoader::set_mounter([&paths, alive = life_of(tree.root())](const std::filesystem::path& dir) {
-        if (!alive.alive() || !paths.add_root(dir)) return false;
-        SkeletonSprite::add_file_root(dir.string());
-        return true;
+        return alive.alive() && paths.add_root(dir);
     });
 }
 

@@ -52,9 +52,9 @@ const Dictionary& Sound::location_bgm() {
 
 Sound::TrackFinder Sound::default_track_finder() {
     return [](const std::string& track) -> std::optional<std::string> {
-        const auto file = ResourcePaths::game_root() / "assets/audio/bgm" / (track + ".ogg");
-        if (std::filesystem::is_regular_file(file)) return file.string();
-        return std::nullopt;
+        auto file = ResourcePaths::active().find("audio/bgm/" + track + ".ogg");
+        if (!file) return std::nullopt;
+        return file->string();
     };
 }
 

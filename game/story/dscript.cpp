@@ -9,7 +9,10 @@
 
 namespace rudoz {
 
-std::string DScript::default_path() { return (ResourcePaths::game_root() / "data/story/dscript.json").string(); }
+std::string DScript::default_path() {
+    auto file = ResourcePaths::active().find_data("story/dscript.json");
+    return file ? file->string() : std::string("story/dscript.json");
+}
 
 DScript::DScript() : DScript(default_path()) {}
 

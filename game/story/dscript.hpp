@@ -9,7 +9,8 @@ namespace rudoz {
 
 class DScript {
 public:
-    // Loads the shipped table; a missing or damaged file is logged once and
+    // Loads the shipped table through the game's file lookup (a content pack's
+    // table before the game's); a missing or damaged file is logged once and
     // leaves an empty story.
     DScript();
     explicit DScript(const std::string& path);
