@@ -2,7 +2,11 @@
 // A web fetch that answers JSON or text: one request node per call, made under
 // `owner` and freed when the answer is in. The callback gets the parsed JSON
 // value, the body text, or null for any failure (each reported once on the
-// error channel). A reply whose status is not 2xx is a failed fetch.
+// error channel). A reply whose status is not 2xx is a failed fetch. JSON of
+// PARSE_ON_WORKER_BYTES or more is parsed on a worker thread and answered in a
+// later frame, on the main thread as always; the answer is dropped when the
+// owner has gone meanwhile.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +19,8 @@ namespace rudoz {
 class Node;
 
 using JsonFetchDone = std::function<void(const Variant& value)>;
+
+inline constexpr size_t PARSE_ON_WORKER_BYTES = size_t(16) << 10;
 
 // False when the request could not be sent; `done` is then called with null at once.
 bool get_json(Node& owner, const std::string& url, const std::vector<std::string>& headers, JsonFetchDone done);

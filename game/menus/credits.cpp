@@ -1,6 +1,7 @@
 #include "game/menus/credits.hpp"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/json.hpp"
@@ -45,11 +46,18 @@ void Credits::bind_type(TypeBuilder<Credits>& t) {
 }
 
 Variant Credits::builtin_team() {
-    static const Variant team = [] {
-        Variant v = read_json_file((ResourcePaths::game_root() / "data/credits/team.json").string());
-        return is_team_list(v) ? v : Variant(Dictionary{});
-    }();
-    return team;
+    // Read once per file found, so a content pack's list replaces the game's.
+    static std::map<std::string, Variant> teams;
+    auto file = ResourcePaths::active().find_data("credits/team.json");
+    if (!file) {
+        log_error("credits: no staff list (credits/team.json)");
+        return Variant(Dictionary{});
+    }
+    auto known = teams.find(file->string());
+    if (known != teams.end()) return known->second;
+    Variant v = read_json_file(file->string());
+    if (!is_team_list(v)) v = Variant(Dictionary{});
+    return teams.emplace(file->string(), std::move(v)).first->second;
 }
 
 bool Credits::is_team_list(const Variant& v) {
@@ -97,6 +105,12 @@ void Credits::ready() {
 void Credits::on_team(const Variant& team) {
     if (is_team_list(team)) {
         sections_ = team;
+        for (auto& [title, names] : sections_.dict())
+            if (names.size() > MAX_SECTION_NAMES) {
+                log_warning("credits: the section " + title.to_string() + " has " + std::to_string(names.size()) +
+                            " names; the first " + std::to_string(MAX_SECTION_NAMES) + " are rolled");
+                names.arr().resize(MAX_SECTION_NAMES);
+            }
     } else {
         if (!team.is_null()) log_warning("credits: the staff list has an unexpected shape; the built-in list is shown");
         sections_ = builtin_team();
@@ -108,7 +122,14 @@ void Credits::on_patrons(const Variant& patrons) {
     Dictionary& sections = sections_.dict();
     if (is_patron_list(patrons)) {
         if (Variant* section = sections.find(PATRONS)) {
-            for (const Variant& p : patrons.arr()) section->arr().push_back(p["Name"]);
+            for (const Variant& p : patrons.arr()) {
+                if (section->size() >= MAX_SECTION_NAMES) {
+                    log_warning("credits: " + std::to_string(patrons.size()) + " patrons fetched; the roll holds " +
+                                std::to_string(MAX_SECTION_NAMES));
+                    break;
+                }
+                section->arr().push_back(p["Name"]);
+            }
         }
     } else {
         if (!patrons.is_null()) log_warning("credits: the patron list has an unexpected shape; it is left out");

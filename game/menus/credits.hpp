@@ -27,11 +27,14 @@ public:
     static constexpr const char* SCENE = "game/credits";
     static constexpr const char* PATRONS = "Our Patrons";
     static constexpr int SKIP_PIXELS = 200;
+    // A section rolls at most this many names (about twelve minutes of roll);
+    // a fetched list longer than that is cut, with a log line.
+    static constexpr size_t MAX_SECTION_NAMES = 1000;
     // Endpoint addresses (build settings); tests point them elsewhere.
     static std::string team_url;
     static std::string patrons_url;
 
-    // The built-in staff list (data/credits/team.json).
+    // The built-in staff list ("credits/team.json" of the game's data).
     static Variant builtin_team();
     // Shape checks of fetched lists: an object of string lists; a list of
     // objects each with a string "Name".

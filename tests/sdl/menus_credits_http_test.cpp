@@ -3,6 +3,7 @@
 #include "engine/net/http_request.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
+#include "game/core/json_fetch.hpp"
 #include "game/menus/credits.hpp"
 #include "support/frames_with_pauses.hpp"
 #include "tests/sdl/menus_http_fixture.hpp"
@@ -112,4 +113,20 @@ TEST_F(CreditsHttp, ASlowEndpointChangesNothingInTheGame) {
     EXPECT_EQ(run.globals.game_data, expected);
     EXPECT_EQ(run.globals.get_settings_data(), settings);
     EXPECT_FALSE(run.save.exists());
+}
+
+TEST_F(CreditsHttp, ALongPatronListIsReadAwayFromTheFrameAndCutToTheRoll) {
+    std::string patrons = "[";
+    for (int i = 0; i < 1500; ++i) patrons += std::string(i ? "," : "") + R"({"Name": "patron number )" + std::to_string(i) + "\"}";
+    patrons += "]";
+    ASSERT_GE(patrons.size(), PARSE_ON_WORKER_BYTES);
+    server.set_reply("/team", {200, R"({"Night Shift": ["Moth"], "Our Patrons": []})"});
+    server.set_reply("/patrons", {200, patrons});
+    Credits* c = roll(server.url("/team"), server.url("/patrons"));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->built());
+    const Variant& rolled = c->sections()["Our Patrons"];
+    ASSERT_EQ(rolled.size(), Credits::MAX_SECTION_NAMES);
+    EXPECT_EQ(rolled.at(0), Variant("patron number 0"));
+    EXPECT_EQ(rolled.at(Credits::MAX_SECTION_NAMES - 1), Variant("patron number 999"));
 }
