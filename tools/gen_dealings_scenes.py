@@ -7,8 +7,7 @@ development scenes that open each of them alone.
     python3 tools/gen_dealings_scenes.py   # run from the repository root
 
 The output is committed; edit this file and run it again to change a scene."""
-import json
-import os
+from scene_nodes import area_button, backdrop, button, play_parts, return_arrow, sprite, transform_anim, write
 
 GIRL = (340, 705)
 NPC = (900, 705)
@@ -17,53 +16,6 @@ PANEL_AWAY = -760   # the trade panel waits above the screen
 CUP_AWAY = 760      # the cup waits below it
 # The street each dev stage borrows for its backdrop.
 STREET_OF = {"youngboy": "mall", "oldwoman": "main", "pregnant": "busy", "crippled": "empty"}
-
-
-def write(rel, data, compact=False):
-    path = os.path.join("assets/scenes", rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        if compact:
-            json.dump(data, f, separators=(",", ":"))
-        else:
-            json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def sprite(name, texture, **props):
-    p = {"texture": texture}
-    p.update(props)
-    return {"type": "Sprite", "name": name, "props": p}
-
-
-def button(name, pos, normal, hover, **props):
-    p = {"position": pos, "texture_normal": normal, "texture_hover": hover}
-    p.update(props)
-    return {"type": "TextureButton", "name": name, "props": p}
-
-
-def fade(node, a, b, length):
-    return {"length": length, "tracks": [{"node": node, "prop": "modulate:a", "keys": [[0, a], [length, b]]}]}
-
-
-def day_night(node):
-    return {"day": fade(node, 0, 0, 0.01), "night": fade(node, 1, 1, 0.01),
-            "day_trans": fade(node, 1, 0, 3.0), "night_trans": fade(node, 0, 1, 3.0)}
-
-
-def transform_anim(s):
-    return {
-        "transform": {"length": 1.8, "tracks": [
-            {"node": "..", "prop": "scale:x", "keys": [[0, s], [0.3, s * 1.08], [0.6, s * 0.9], [0.9, s * 1.15],
-                                                        [1.2, s * 0.82], [1.5, s * 1.3], [1.8, s * 1.5]], "trans": "sine"},
-            {"node": "..", "prop": "scale:y", "keys": [[0, s], [0.3, s * 0.92], [0.6, s * 1.1], [0.9, s * 0.86],
-                                                        [1.2, s * 1.2], [1.5, s * 0.7], [1.8, s * 0.5]], "trans": "sine"},
-            {"node": "..", "prop": "modulate", "keys": [[0, "#ffffffff"], [0.9, "#c8ffb0ff"], [1.5, "#6EFF11ff"],
-                                                         [1.8, "#6EFF1100"]]}]},
-        "transform_end": {"length": 0.9, "tracks": [
-            {"node": "..", "prop": "scale", "keys": [[0, [s * 0.6, s * 1.3]], [0.3, [s * 1.12, s * 0.9]],
-                                                      [0.9, [s, s]]], "ease": "out"},
-            {"node": "..", "prop": "modulate", "keys": [[0, "#6EFF11ff"], [0.9, "#ffffffff"]]}]}}
 
 
 def bodies(npc_holder_children=None):
@@ -78,13 +30,6 @@ def bodies(npc_holder_children=None):
                 {"type": "AnimationPlayer", "name": "Anim", "animations": transform_anim(SCALE)}]}]}]}
 
 
-PLAY_PARTS = [
-    {"instance": "game/widgets/inventoryv2", "name": "inventoryv2"},
-    {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
-    {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
-    {"instance": "game/hud", "name": "HUD"},
-    {"instance": "game/widgets/action_box", "name": "action_box"},
-]
 PLAY_CONNECTIONS = [
     ["HUD", "inventory", "_on_hud_inventory"], ["HUD", "anorexia", "_on_hud_anorexia"],
     ["HUD", "gameover", "_on_hud_gameover"], ["HUD", "time_update", "_on_hud_time_update"],
@@ -94,23 +39,13 @@ PLAY_CONNECTIONS = [
 ]
 
 
-def backdrop(picture):
-    return {"type": "Node2D", "name": "BG", "children": [
-        sprite("day", picture + "_day", centered=False),
-        sprite("night", picture + "_night", centered=False, modulate="#ffffff00"),
-        {"type": "AnimationPlayer", "name": "AnimDeck", "animations": day_night("../night")}]}
-
-
 def special_scene(key, script, picture):
     """The gatekeeper's or the gift-giver's scene."""
     children = [
         backdrop(picture),
         bodies(),
-        {"type": "TextureButton", "name": "talk", "props": {"position": [NPC[0] - 120, NPC[1] - 520],
-                                                            "size": [240, 520]}},
-        sprite("glow", "ui/arrow_left_hover", position=[48, 360], scale=[1.3, 1.3], visible=False),
-        button("return", [16, 328], "ui/arrow_left_normal", "ui/arrow_left_hover"),
-    ] + PLAY_PARTS
+        area_button("talk", [NPC[0] - 120, NPC[1] - 520, 240, 520]),
+    ] + return_arrow() + play_parts()
     connections = PLAY_CONNECTIONS + [
         ["talk", "pressed", "_on_talk_pressed"], ["talk", "mouse_entered", "_on_talk_mouse_entered"],
         ["talk", "mouse_exited", "_on_talk_mouse_exited"], ["return", "pressed", "_on_return_pressed"],
@@ -168,7 +103,7 @@ def trade_stage(npc):
             tool_button("Give", 34, "Give a food"), tool_button("Cup", 92, "Look into the cup")]},
         {"instance": "game/npcs/trade_panel", "name": "Panel"},
         {"instance": "game/npcs/cup_panel", "name": "Wallet"},
-    ] + PLAY_PARTS
+    ] + play_parts()
     connections = PLAY_CONNECTIONS + [["Tools/Give", "pressed", "_on_Give_pressed"],
                                       ["Tools/Cup", "pressed", "_on_Cup_pressed"]]
     return {"root": {"type": "Node2D", "name": "%s_%s" % (first, npc), "script": "TradeStage",

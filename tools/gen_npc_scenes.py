@@ -8,8 +8,7 @@ tools/gen_npc_pictures.py.
     python3 tools/gen_npc_scenes.py   # run from the repository root
 
 The output is committed; edit this file and run it again to change a place."""
-import json
-import os
+from scene_nodes import area_button, arrows, backdrop, play_parts, return_arrow, sprite, transform_anim, write
 
 NPC_FORMS = (["%s%d" % (r, i) for r in ("default", "anorexia") for i in (1, 2, 3)] + ["healthy0"]
              + ["%s%d" % (r, i) for r in ("healthy", "unhealthy", "parasite", "alien", "anomaly") for i in (1, 2, 3)])
@@ -63,66 +62,6 @@ STILL_SIZE = {"characters/eve": (360, 640), "npc/animals/dog": (420, 320), "npc/
 HOVER_W, HOVER_H = 240, 420
 
 
-def write(rel, data):
-    path = os.path.join("assets/scenes", rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def sprite(name, texture, **props):
-    p = {"texture": texture} if texture else {}
-    p.update(props)
-    return {"type": "Sprite", "name": name, "props": p}
-
-
-def area_button(name, rect):
-    """An unseen button over a figure or a part of the backdrop."""
-    x, y, w, h = rect
-    return {"type": "TextureButton", "name": name, "props": {"position": [x, y], "size": [w, h]}}
-
-
-def fade(node, a, b, length):
-    return {"length": length, "tracks": [{"node": node, "prop": "modulate:a", "keys": [[0, a], [length, b]]}]}
-
-
-def day_night(node):
-    return {"day": fade(node, 0, 0, 0.01), "night": fade(node, 1, 1, 0.01),
-            "day_trans": fade(node, 1, 0, 3.0), "night_trans": fade(node, 0, 1, 3.0)}
-
-
-def transform_anim(s):
-    return {
-        "transform": {"length": 1.8, "tracks": [
-            {"node": "..", "prop": "scale:x", "keys": [[0, s], [0.3, s * 1.08], [0.6, s * 0.9], [0.9, s * 1.15],
-                                                        [1.2, s * 0.82], [1.5, s * 1.3], [1.8, s * 1.5]], "trans": "sine"},
-            {"node": "..", "prop": "scale:y", "keys": [[0, s], [0.3, s * 0.92], [0.6, s * 1.1], [0.9, s * 0.86],
-                                                        [1.2, s * 1.2], [1.5, s * 0.7], [1.8, s * 0.5]], "trans": "sine"},
-            {"node": "..", "prop": "modulate", "keys": [[0, "#ffffffff"], [0.9, "#c8ffb0ff"], [1.5, "#6EFF11ff"],
-                                                         [1.8, "#6EFF1100"]]}]},
-        "transform_end": {"length": 0.9, "tracks": [
-            {"node": "..", "prop": "scale", "keys": [[0, [s * 0.6, s * 1.3]], [0.3, [s * 1.12, s * 0.9]],
-                                                      [0.9, [s, s]]], "ease": "out"},
-            {"node": "..", "prop": "modulate", "keys": [[0, "#6EFF11ff"], [0.9, "#ffffffff"]]}]}}
-
-
-def backdrop(picture):
-    return {"type": "Node2D", "name": "BG", "children": [
-        sprite("day", picture + "_day", centered=False),
-        sprite("night", picture + "_night", centered=False, modulate="#ffffff00"),
-        {"type": "AnimationPlayer", "name": "AnimDeck", "animations": day_night("../night")}]}
-
-
-def play_parts(carousel=True):
-    parts = [{"instance": "game/widgets/inventoryv2", "name": "inventoryv2"}] if carousel else []
-    return parts + [
-        {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
-        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
-        {"instance": "game/hud", "name": "HUD"},
-        {"instance": "game/widgets/action_box", "name": "action_box"}]
-
-
 def starving_frames():
     frames = {"starving_" + f: {"frames": ["locations_bg/npc_hovers/starving/starving_" + f], "fps": 5, "loop": True}
               for f in NPC_FORMS}
@@ -170,14 +109,7 @@ def side_view(key, spec, picture):
                 {"type": "Node2D", "name": "pos", "props": {"position": [girl_x, girl_y], "scale": [gs, gs]},
                  "children": [{"type": "AnimationPlayer", "name": "Anim", "animations": transform_anim(gs)}]}]}]},
         {"type": "Node2D", "name": "hover", "children": hovers},
-        {"type": "Node2D", "name": "arrow", "children": [
-            sprite("leftglow", "ui/arrow_left_hover", position=[48, 360], scale=[1.3, 1.3], visible=False),
-            sprite("rightglow", "ui/arrow_right_hover", position=[1232, 360], scale=[1.3, 1.3], visible=False),
-            {"type": "TextureButton", "name": "left", "props": {
-                "position": [16, 328], "texture_normal": "ui/arrow_left_normal", "texture_hover": "ui/arrow_left_hover"}},
-            {"type": "TextureButton", "name": "right", "props": {
-                "position": [1200, 328], "texture_normal": "ui/arrow_right_normal",
-                "texture_hover": "ui/arrow_right_hover"}}]},
+        {"type": "Node2D", "name": "arrow", "children": arrows()},
     ] + play_parts()
     connections = [
         ["HUD", "inventory", "_on_hud_inventory"], ["HUD", "anorexia", "_on_hud_anorexia"],
@@ -224,9 +156,7 @@ def encounter(key, place):
                 "position": [gx, gy], "scale": [gs, gs]}, "children": [
                 {"type": "AnimationPlayer", "name": "Anim", "animations": transform_anim(gs)}]}]}]},
         area_button("trade", trade),
-        sprite("glow", "ui/arrow_left_hover", position=[48, 360], scale=[1.3, 1.3], visible=False),
-        {"type": "TextureButton", "name": "return", "props": {
-            "position": [16, 328], "texture_normal": "ui/arrow_left_normal", "texture_hover": "ui/arrow_left_hover"}},
+    ] + return_arrow() + [
         {"type": "Label", "name": "Name", "props": {
             "position": [20, 164], "size": [420, 48], "font_size": 32, "font_color": "#ffd28a", "text": key}},
     ] + coins_side(key) + play_parts()

@@ -8,43 +8,13 @@ stage them for screenshots.
 
 The output is committed; edit this file and run it again to change a place.
 Pictures come from tools/gen_place_pictures.py."""
-import json
-import os
-
-
-def write(rel, data):
-    path = os.path.join("assets/scenes", rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def sprite(name, texture, **props):
-    p = {"texture": texture}
-    p.update(props)
-    return {"type": "Sprite", "name": name, "props": p}
-
-
-def button(name, pos, normal, hover, **props):
-    p = {"position": pos, "texture_normal": normal, "texture_hover": hover}
-    p.update(props)
-    return {"type": "TextureButton", "name": name, "props": p}
+from scene_nodes import arrows, button, day_night, sprite, write
 
 
 def label(name, pos, size, font_size, colour, text="", align="center"):
     return {"type": "Label", "name": name, "props": {
         "position": pos, "size": size, "font_size": font_size, "font_color": colour, "align": align,
         "valign": "center", "mouse_filter": "ignore", "text": text}}
-
-
-def fade(node, a, b, length):
-    return {"length": length, "tracks": [{"node": node, "prop": "modulate:a", "keys": [[0, a], [length, b]]}]}
-
-
-def day_night(node):
-    return {"day": fade(node, 0, 0, 0.01), "night": fade(node, 1, 1, 0.01),
-            "day_trans": fade(node, 1, 0, 3.0), "night_trans": fade(node, 0, 1, 3.0)}
 
 
 def backdrop(day, night):
@@ -66,14 +36,6 @@ def girl(pos, scale):
     return {"type": "Node2D", "name": "Body", "props": {"position": pos}, "children": [
         {"type": "Node2D", "name": "Character", "props": {"scale": [scale, scale]}, "children": [
             {"type": "AnimationPlayer", "name": "Anim", "animations": transform_anim(scale)}]}]}
-
-
-def arrows():
-    return {"type": "Node2D", "name": "UI", "children": [
-        sprite("leftglow", "ui/arrow_left_hover", position=[48, 360], scale=[1.3, 1.3], visible=False),
-        sprite("rightglow", "ui/arrow_right_hover", position=[1232, 360], scale=[1.3, 1.3], visible=False),
-        button("left", [16, 328], "ui/arrow_left_normal", "ui/arrow_left_hover"),
-        button("right", [1200, 328], "ui/arrow_right_normal", "ui/arrow_right_hover")]}
 
 
 # ---------------------------------------------------------------- coffee machine
@@ -103,7 +65,7 @@ def coffee_machine():
         backdrop("coffeemachine/street_day", "coffeemachine/street_night"),
         machine,
         {"type": "Node2D", "name": "Character", "children": [girl([250, 715], 0.72)]},
-        arrows(),
+        {"type": "Node2D", "name": "UI", "children": arrows()},
         # The HUD lies under the panels, so no coin on the slot's table hides beneath it.
         {"instance": "game/hud", "name": "HUD"},
         {"instance": "game/widgets/inventoryv2", "name": "inventoryv2"},
@@ -189,7 +151,7 @@ def room(key):
                 {"type": "Node2D", "name": "hover"}]}]})
     children.append({"type": "Node2D", "name": "Character", "children": character})
     children += [
-        arrows(),
+        {"type": "Node2D", "name": "UI", "children": arrows()},
         {"instance": "game/widgets/foodstorage", "name": "foodstorage"},
         {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
         {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},

@@ -6,8 +6,7 @@ walk loops, and the base form's two further begging poses.
     python3 tools/gen_street_scenes.py   # run from the repository root
 
 The output is committed; edit this file and run it again to change a street."""
-import json
-import os
+from scene_nodes import arrows, button, day_night, sprite, transform_anim, write
 
 STREETS = ["main", "mall", "empty", "busy", "nightclub", "dark"]
 WALKERS = {  # name: (hip height, body height) as drawn by tools/gen_street_pictures.py
@@ -16,26 +15,6 @@ WIND = {"main", "empty", "dark"}
 FRONT_Y, BACK_Y = 712, 596  # feet of the two lanes
 GIRL = (880, 648)
 GIRL_SCALE = 0.5
-
-
-def write(rel, data):
-    path = os.path.join("assets/scenes", rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def sprite(name, texture, **props):
-    p = {"texture": texture}
-    p.update(props)
-    return {"type": "Sprite", "name": name, "props": p}
-
-
-def button(name, pos, normal, hover, **props):
-    p = {"position": pos, "texture_normal": normal, "texture_hover": hover}
-    p.update(props)
-    return {"type": "TextureButton", "name": name, "props": p}
 
 
 def text_button(name, pos, caption):
@@ -49,37 +28,6 @@ def text_button(name, pos, caption):
 
 def timer(name, wait, one_shot=False, autostart=False):
     return {"type": "Timer", "name": name, "props": {"wait_time": wait, "one_shot": one_shot, "autostart": autostart}}
-
-
-def fade(node, a, b, length):
-    return {"length": length, "tracks": [{"node": node, "prop": "modulate:a", "keys": [[0, a], [length, b]]}]}
-
-
-def day_night(node, extra=None):
-    anims = {"day": fade(node, 0, 0, 0.01), "night": fade(node, 1, 1, 0.01),
-             "day_trans": fade(node, 1, 0, 3.0), "night_trans": fade(node, 0, 1, 3.0)}
-    if extra:  # the passers-by grow dim at night
-        for k, (a, b) in {"day": ("#ffffff", "#ffffff"), "night": ("#b0a8c0", "#b0a8c0"),
-                          "day_trans": ("#b0a8c0", "#ffffff"), "night_trans": ("#ffffff", "#b0a8c0")}.items():
-            for lane in extra:
-                anims[k]["tracks"].append({"node": lane, "prop": "modulate", "keys": [[0, a], [anims[k]["length"], b]]})
-    return anims
-
-
-def transform_anim():
-    s = GIRL_SCALE
-    return {
-        "transform": {"length": 1.8, "tracks": [
-            {"node": "..", "prop": "scale:x", "keys": [[0, s], [0.3, s * 1.08], [0.6, s * 0.9], [0.9, s * 1.15],
-                                                        [1.2, s * 0.82], [1.5, s * 1.3], [1.8, s * 1.5]], "trans": "sine"},
-            {"node": "..", "prop": "scale:y", "keys": [[0, s], [0.3, s * 0.92], [0.6, s * 1.1], [0.9, s * 0.86],
-                                                        [1.2, s * 1.2], [1.5, s * 0.7], [1.8, s * 0.5]], "trans": "sine"},
-            {"node": "..", "prop": "modulate", "keys": [[0, "#ffffffff"], [0.9, "#c8ffb0ff"], [1.5, "#6EFF11ff"],
-                                                         [1.8, "#6EFF1100"]]}]},
-        "transform_end": {"length": 0.9, "tracks": [
-            {"node": "..", "prop": "scale", "keys": [[0, [s * 0.6, s * 1.3]], [0.3, [s * 1.12, s * 0.9]],
-                                                      [0.9, [s, s]]], "ease": "out"},
-            {"node": "..", "prop": "modulate", "keys": [[0, "#6EFF11ff"], [0.9, "#ffffffff"]]}]}}
 
 
 def walker(name):
@@ -116,7 +64,7 @@ def street(key):
             {"type": "Node2D", "name": "FoodLayer", "props": {"position": [1000, 478]}},
             {"type": "Node2D", "name": "Girl", "props": {"position": GIRL, "scale": [GIRL_SCALE, GIRL_SCALE]},
              "children": [
-                 {"type": "AnimationPlayer", "name": "Anim", "animations": transform_anim()},
+                 {"type": "AnimationPlayer", "name": "Anim", "animations": transform_anim(GIRL_SCALE)},
                  button("change", [120, -560], "streets/cup_button_normal", "streets/cup_button_hover",
                         visible=False)]},
             sprite("Box", "streets/box", position=[1000, 622]),
@@ -146,10 +94,7 @@ def street(key):
         {"type": "Node2D", "name": "UI", "children": [
             button("ShowCup", [1184, 440], "streets/cup_button_normal", "streets/cup_button_hover"),
             button("ShowBox", [1184, 520], "streets/box_button_normal", "streets/box_button_hover", visible=False),
-            sprite("leftglow", "ui/arrow_left_hover", position=[48, 360], scale=[1.3, 1.3], visible=False),
-            sprite("rightglow", "ui/arrow_right_hover", position=[1232, 360], scale=[1.3, 1.3], visible=False),
-            button("left", [16, 328], "ui/arrow_left_normal", "ui/arrow_left_hover"),
-            button("right", [1200, 328], "ui/arrow_right_normal", "ui/arrow_right_hover")]},
+        ] + arrows()},
         {"instance": "game/narrative/bg_dialogues", "name": "BG_Dialogues", "props": {"position": [0, 70]}},
         sprite("Warning", "streets/police_warning", centered=False, visible=False),
         {"type": "Node2D", "name": "Wallet", "props": {"visible": False, "position": [0, 720]}, "children": [
