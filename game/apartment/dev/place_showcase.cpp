@@ -3,36 +3,13 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/apartment/apartment.hpp"
+#include "game/dev/showcase.hpp"
 #include "game/machine/coffee_machine.hpp"
 #include "game/shell/keyboard.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
-#include "model/progression.hpp"
-#include "model/vender.hpp"
 
 namespace rudoz {
-
-namespace {
-
-void lay_out_game(Model& m, bool night) {
-    Globals& g = m.globals();
-    m.vender().update_list();
-    g.active = true;
-    g.new_game = false;
-    Dictionary w = g.get_coin_list();
-    for (auto [d, n] : {std::pair<int64_t, int64_t>{1, 3}, {5, 2}, {10, 7}, {50, 3}, {100, 8}, {500, 2}, {1000, 1}})
-        w[Key(d)] = Variant(n);
-    g.game_data["wallet"] = Variant(w);
-    m.progression().DAY = 5;
-    m.progression().DAY_VAL = night ? 200 : 40;
-}
-
-template <class T>
-T* current(SceneTree* t) {
-    return t ? dynamic_cast<T*>(t->current_scene()) : nullptr;
-}
-
-}  // namespace
 
 void PlaceShowcase::ready() {
     Model* m = Model::of(*this);
@@ -42,7 +19,9 @@ void PlaceShowcase::ready() {
         return;
     }
     const std::string shot = name();
-    lay_out_game(*m, shot == "coffeemachine_night");
+    // Five days in, with a purse of coins for the coffee machine and the rent.
+    showcase::lay_out_days_in(*m, {{1, 3}, {5, 2}, {10, 7}, {50, 3}, {100, 8}, {500, 2}, {1000, 1}}, 5,
+                              shot == "coffeemachine_night" ? 200 : 40);
     Globals& g = m->globals();
     if (shot.rfind("coffeemachine", 0) == 0) {
         g.game_data["credit"] = Variant(int64_t(shot == "coffeemachine_keyboard" ? 4 : 2));
@@ -53,7 +32,7 @@ void PlaceShowcase::ready() {
         g.change_scene(CoffeeMachine::SCENE);
         if (shot == "coffeemachine_keyboard")
             t->after(1.5, [t] {
-                CoffeeMachine* cm = current<CoffeeMachine>(t);
+                CoffeeMachine* cm = showcase::current<CoffeeMachine>(t);
                 if (!cm) return;
                 cm->_on_keyboard_pressed();
                 if (auto* k = cm->get_node_as<Keyboard>("Keyboard"))
@@ -67,7 +46,7 @@ void PlaceShowcase::ready() {
     if (room == "landlord") {
         g.game_data["rent_paid"] = false;
         t->after(1.5, [t] {
-            if (Apartment* a = current<Apartment>(t)) a->_on_landlord_pressed();
+            if (Apartment* a = showcase::current<Apartment>(t)) a->_on_landlord_pressed();
         });
     }
 }

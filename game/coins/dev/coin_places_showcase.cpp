@@ -9,9 +9,9 @@
 #include "game/coins/coin_changer.hpp"
 #include "game/coins/coin_merger.hpp"
 #include "game/coins/raven_change.hpp"
+#include "game/dev/showcase.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
-#include "model/progress_facts.hpp"
 #include "model/progression.hpp"
 #include "model/vender.hpp"
 
@@ -21,24 +21,9 @@ namespace {
 
 // A week in: a purse of small coins, the young boy helped (the merger is open).
 void lay_out_game(Model& m, bool night) {
-    Globals& g = m.globals();
-    m.vender().update_list();
-    g.active = true;
-    g.new_game = false;
-    Dictionary w = g.get_coin_list();
-    for (auto [d, n] : {std::pair<int64_t, int64_t>{1, 9}, {5, 6}, {13, 4}, {10, 22}, {50, 7}, {100, 8}, {500, 2},
-                        {1000, 1}})
-        w[Key(d)] = Variant(n);
-    g.game_data["wallet"] = Variant(w);
-    for (const char* npc : {"oldwoman", "youngboy"})
-        facts::add_unique(m.progression().other_data, facts::MAP_UNLOCKS, Variant(npc));
-    m.progression().DAY = 7;
-    m.progression().DAY_VAL = night ? 175 : 40;
-}
-
-template <class T>
-T* current(SceneTree* tree) {
-    return tree ? dynamic_cast<T*>(tree->current_scene()) : nullptr;
+    showcase::lay_out_days_in(m, {{1, 9}, {5, 6}, {13, 4}, {10, 22}, {50, 7}, {100, 8}, {500, 2}, {1000, 1}}, 7,
+                              night ? 175 : 40);
+    showcase::unlock_npcs(m, {"oldwoman", "youngboy"});
 }
 
 }  // namespace
@@ -65,7 +50,7 @@ void CoinPlacesShowcase::ready() {
         // node, since this one leaves with the scene change.
         if (shot == "merger_exchange")
             t->after(1.5, [t] {
-                if (CoinMerger* cm = current<CoinMerger>(t)) cm->_on_slot_pressed();
+                if (CoinMerger* cm = showcase::current<CoinMerger>(t)) cm->_on_slot_pressed();
             });
         return;
     }
@@ -75,7 +60,7 @@ void CoinPlacesShowcase::ready() {
         if (shot == "raven_change") raven::write_order(g.game_data, raven::Order{5000, m->progression().DAY});
         g.change_scene(CoinChanger::SCENE);
         t->after(1.5, [t, shot] {
-            CoinChanger* rc = current<CoinChanger>(t);
+            CoinChanger* rc = showcase::current<CoinChanger>(t);
             if (!rc) return;
             if (shot == "raven_change") {
                 rc->pending = true;
@@ -89,12 +74,8 @@ void CoinPlacesShowcase::ready() {
     }
     if (shot.starts_with("cloner_")) {
         Globals& g = m->globals();
-        Array inventory;
-        for (const char* code : {"banana", "barbecue", "bottledeye", "grubsushi", "crumpledpaper", "banana"}) {
-            Variant rec = m->vender().get_new_item(code);
-            if (!rec.is_null()) inventory.push_back(rec);
-        }
-        g.game_data["inventory"] = Variant(std::move(inventory));
+        g.game_data["inventory"] = Variant(
+            showcase::new_items(*m, {"banana", "barbecue", "bottledeye", "grubsushi", "crumpledpaper", "banana"}));
         g.game_data["clone_unlock"] = Variant(true);
         // "cloner_running": a bottled eye a third of the way; "cloner_done": finished.
         if (shot != "cloner_open") {
@@ -105,7 +86,7 @@ void CoinPlacesShowcase::ready() {
         g.change_scene(ItemCloner::SCENE);
         if (shot == "cloner_open")
             t->after(1.5, [t] {
-                ItemCloner* c = current<ItemCloner>(t);
+                ItemCloner* c = showcase::current<ItemCloner>(t);
                 if (!c) return;
                 c->_on_Tree_pressed();
                 if (auto* g2 = c->get_node_as<ItemGallery>("ItemGallery"); g2 && !g2->cells().empty())

@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/ui/button.hpp"
+#include "game/dev/showcase.hpp"
 #include "game/galleries/character_gallery.hpp"
 #include "game/galleries/food_gallery.hpp"
 #include "game/galleries/gallery_menu.hpp"
@@ -47,11 +48,6 @@ void lay_out_game(Model& m) {
     t.get_active_form_key();
 }
 
-template <class T>
-T* current(SceneTree* tree) {
-    return tree ? dynamic_cast<T*>(tree->current_scene()) : nullptr;
-}
-
 }  // namespace
 
 void GalleryShowcase::ready() {
@@ -68,7 +64,7 @@ void GalleryShowcase::ready() {
         g.change_scene(world::path_form_gallery);
         t->after(1.5, [t] {
             // The second healthy form in the centre: one seen on each side of the unseen.
-            if (auto* c = current<CharacterGallery>(t)) {
+            if (auto* c = showcase::current<CharacterGallery>(t)) {
                 c->centre = 11;
                 c->refill();
             }
@@ -78,11 +74,11 @@ void GalleryShowcase::ready() {
     if (shot == "gallery_items") {
         g.change_scene(ItemCatalogue::SCENE);
         t->after(1.5, [t] {
-            auto* c = current<ItemCatalogue>(t);
+            auto* c = showcase::current<ItemCatalogue>(t);
             if (!c) return;
             c->open_category("parasite");
             t->after(0.2, [t] {
-                auto* c = current<ItemCatalogue>(t);
+                auto* c = showcase::current<ItemCatalogue>(t);
                 if (c && c->panels().size() > 1) c->hover(c->panels()[1], true);
             });
         });
@@ -92,7 +88,7 @@ void GalleryShowcase::ready() {
         g.gallery_form = "parasite";
         g.change_scene(GalleryMenu::VIEWER);
         t->after(1.5, [t, shot] {
-            auto* v = current<GalleryViewer>(t);
+            auto* v = showcase::current<GalleryViewer>(t);
             if (!v) return;
             if (shot == "gallery_route_npc") v->open_tab("npc");
             if (shot == "gallery_pose") {

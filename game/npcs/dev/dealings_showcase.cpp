@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/ui/label.hpp"
+#include "game/dev/showcase.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/hud/hud.hpp"
 #include "game/npcs/cup_panel.hpp"
@@ -12,7 +13,6 @@
 #include "game/npcs/trade_panel.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
-#include "model/progression.hpp"
 #include "model/transform.hpp"
 #include "model/vender.hpp"
 #include "text/translate.hpp"
@@ -23,28 +23,9 @@ namespace {
 
 // A few days in, with coins and a handful of foods.
 void lay_out_game(Model& m) {
-    Globals& g = m.globals();
-    if (g.active && !g.new_game) return;
-    m.vender().update_list();
-    g.active = true;
-    g.new_game = false;
-    Dictionary w = g.get_coin_list();
-    for (auto [d, n] : {std::pair<int64_t, int64_t>{1, 4}, {5, 3}, {10, 9}, {50, 2}, {100, 6}, {500, 1}})
-        w[Key(d)] = Variant(n);
-    g.game_data["wallet"] = Variant(w);
-    Array inventory;
-    for (const char* code : {"barbecue", "sushi", "banana", "onigiri"}) {
-        Variant rec = m.vender().get_new_item(code);
-        if (!rec.is_null()) inventory.push_back(rec);
-    }
-    g.game_data["inventory"] = Variant(std::move(inventory));
-    m.progression().DAY = 5;
-    m.progression().DAY_VAL = 40;
-}
-
-template <class T>
-T* current(SceneTree* tree) {
-    return tree ? dynamic_cast<T*>(tree->current_scene()) : nullptr;
+    if (m.globals().active && !m.globals().new_game) return;
+    showcase::lay_out_days_in(m, {{1, 4}, {5, 3}, {10, 9}, {50, 2}, {100, 6}, {500, 1}}, 5, 40);
+    m.globals().game_data["inventory"] = Variant(showcase::new_items(m, {"barbecue", "sushi", "banana", "onigiri"}));
 }
 
 }  // namespace
@@ -62,7 +43,7 @@ void DealingsShowcase::ready() {
     if (shot == "encounter_trade") {
         m->globals().change_scene("game/locations/npc_scenes/oldwoman");
         t->after(1.5, [t, m] {
-            auto* scene = dynamic_cast<NpcScene*>(t->current_scene());
+            auto* scene = showcase::current<NpcScene>(t);
             const Variant& held = m->globals().game_data["inventory"];
             if (!scene || !held.is_array() || held.arr().empty()) return;
             // A barbecue given from the give view, her thanks read to the end.
@@ -77,7 +58,7 @@ void DealingsShowcase::ready() {
     if (shot == "trade_pay" || shot == "cup_open") {
         m->globals().change_scene(shot == "trade_pay" ? "dev/trade_youngboy" : "dev/cup_crippled");
         t->after(1.5, [t, shot] {
-            auto* stage = dynamic_cast<TradeStage*>(t->current_scene());
+            auto* stage = showcase::current<TradeStage>(t);
             if (!stage) return;
             if (shot == "cup_open") {
                 stage->_on_Cup_pressed();
@@ -101,7 +82,7 @@ void DealingsShowcase::ready() {
     // this one leaves with the change.
     if (shot.ends_with("_talk"))
         t->after(1.5, [t] {
-            auto* scene = dynamic_cast<SpecialNpcScene*>(t->current_scene());
+            auto* scene = showcase::current<SpecialNpcScene>(t);
             if (!scene) return;
             scene->_on_talk_pressed();
             auto* box = scene->get_node_as<DialogueUi>("dialogue_ui");
