@@ -6,6 +6,7 @@
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "game/hud/hud.hpp"
+#include "game/npcs/panel_coins.hpp"
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/coin.hpp"
 #include "model/globals.hpp"
@@ -73,19 +74,8 @@ Dictionary CupPanel::coins_shown() const {
 }
 
 void CupPanel::generate_money(int64_t denomination) {
-    Model* m = Model::of(*this);
-    if (!m || !coins_ || !tree()) return;
-    std::unique_ptr<Coin> made = make_coin(*tree(), denomination);
-    if (!made) return;
-    Rng& rng = m->globals().rng;
-    Coin* coin = coins_->add_child(std::move(made));
-    coin->set_position({rng.randf_range(-200, 200), 0});
-    // Heights on the screen as the open cup shows them: the coins are laid out
-    // while the cup is still coming up.
-    const auto* host = dynamic_cast<const Node2D*>(parent());
-    const double open_origin = (host ? host->global_position().y : 0.0) + coins_->position().y;
-    const double local_y = rng.randf_range(100, 550) - open_origin;
-    if (auto tw = coin->create_tween()) tw->tween_property(coin, "position:y", Variant(local_y), FLY);
+    // Heights as the open cup shows them.
+    if (!coins_ || !drop_coin(*this, *coins_, denomination, CoinFall{200, 100, 550, FLY})) return;
     if (Hud* h = host_part<Hud>(*this, "HUD")) h->update_hud();
 }
 
@@ -124,18 +114,7 @@ void CupPanel::_on_steal_pressed() {
     money = Dictionary{};
     if (steal_) steal_->set_visible(false);
     const Vector2 target = end_ ? end_->global_position() : global_position();
-    for (Node* child : coins_->children()) {
-        auto* coin = dynamic_cast<Coin*>(child);
-        if (!coin || coin->is_queued_for_deletion()) continue;
-        auto tw = coin->create_tween();
-        if (!tw) {
-            coin->queue_free();
-            continue;
-        }
-        const Vector2 local = coins_->global_transform().inverse().apply(target);
-        tw->tween_property(coin, "position", to_variant(local), FLY);
-        tw->tween_callback([coin] { coin->queue_free(); });
-    }
+    take_coins(*coins_, "position", to_variant(coins_->global_transform().inverse().apply(target)), FLY);
     // The theft is on record; the save follows at once.
     if (Save* save = Save::of(*this)) save->update_save();
     if (tree())

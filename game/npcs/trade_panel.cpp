@@ -7,6 +7,7 @@
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "game/hud/hud.hpp"
+#include "game/npcs/panel_coins.hpp"
 #include "game/widgets/coin.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -136,18 +137,8 @@ void TradePanel::generate_trade() {
 }
 
 void TradePanel::generate_money(int64_t denomination) {
-    Model* m = Model::of(*this);
-    if (!m || !wallet_ || !tree()) return;
-    std::unique_ptr<Coin> made = make_coin(*tree(), denomination);
-    if (!made) return;
-    Rng& rng = m->globals().rng;
-    Coin* coin = wallet_->add_child(std::move(made));
-    coin->set_position({rng.randf_range(-50, 50), 0});
-    // It falls to a height on the screen as the panel shows it when out.
-    const auto* host = dynamic_cast<const Node2D*>(parent());
-    const double out_origin = (host ? host->global_position().y : 0.0) + wallet_->position().y;
-    const double local_y = rng.randf_range(200, 500) - out_origin;
-    if (auto tw = coin->create_tween()) tw->tween_property(coin, "position:y", Variant(local_y), FALL);
+    // It falls to a height as the panel shows it when out.
+    if (!wallet_ || !drop_coin(*this, *wallet_, denomination, CoinFall{50, 200, 500, FALL})) return;
     refresh_hud();
 }
 
@@ -157,18 +148,7 @@ void TradePanel::collect_coins() {
         if (!w.is_dict()) w = Variant(g->get_coin_list());
         g->merge_amounts(w.dict(), money);
     }
-    if (wallet_)
-        for (Node* child : wallet_->children()) {
-            auto* coin = dynamic_cast<Coin*>(child);
-            if (!coin || coin->is_queued_for_deletion()) continue;
-            auto tw = coin->create_tween();
-            if (!tw) {
-                coin->queue_free();
-                continue;
-            }
-            tw->tween_property(coin, "position:y", Variant(0.0), FALL);
-            tw->tween_callback([coin] { coin->queue_free(); });
-        }
+    if (wallet_) take_coins(*wallet_, "position:y", Variant(0.0), FALL);
     money = Dictionary{};
     refresh_hud();
 }
