@@ -2,60 +2,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
-#include <string>
-#include <vector>
+
+#include "support/game_process.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fs = std::filesystem;
-
-extern char** environ;
-
-namespace {
-
-fs::path game_binary() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "rudoz"; }
-
-fs::path temp_dir() {
-    const char* tmp = std::getenv("RUDOZ_TEST_TMP");
-    fs::path dir = fs::path(tmp ? tmp : "/tmp") / ("smoke_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Runs the binary with `args` and answers its exit status (-1 when it cannot start).
-int run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    // The GL driver and the desktop bus keep a few allocations until exit; those
-    // are not the game's, so the child does not report leaks.
-    std::vector<std::string> env_strings;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) != 0) env_strings.emplace_back(*e);
-    env_strings.emplace_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
-    std::vector<char*> envp;
-    for (auto& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
+using rudoz::test_support::game_binary;
+using rudoz::test_support::run_game;
 
 TEST(WindowSmoke, RunsThirtyFramesAndSavesANonBlankScreenshot) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run the tests under xvfb-run (scripts/test.sh does)";
     ASSERT_TRUE(fs::exists(game_binary())) << game_binary();
-    fs::path dir = temp_dir();
-    fs::path shot = dir / "frame.png";
-    ASSERT_EQ(run({game_binary().string(), "--scene", "dev/demo", "--frames", "30", "--screenshot", shot.string(), "--data-dir",
-                   (dir / "data").string()}),
+    rudoz::test_support::TempDir dir;
+    const fs::path shot = dir.path() / "frame.png";
+    ASSERT_EQ(run_game({game_binary().string(), "--scene", "dev/demo", "--frames", "30", "--screenshot", shot.string(),
+                        "--data-dir", (dir.path() / "data").string()}),
               0);
     ASSERT_TRUE(fs::exists(shot));
     SDL_Surface* raw = IMG_Load(shot.string().c_str());
@@ -77,5 +41,4 @@ TEST(WindowSmoke, RunsThirtyFramesAndSavesANonBlankScreenshot) {
     SDL_FreeSurface(img);
     EXPECT_GT(colours.size(), 100u);
     for (int q = 0; q < 4; ++q) EXPECT_GT(lit[q], 100) << "quarter " << q;
-    fs::remove_all(dir);
 }
