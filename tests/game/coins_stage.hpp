@@ -2,55 +2,22 @@
 // A headless stage for the coin and item panels: a fresh set of rules
 // singletons, the panels' scene files, simulated pointer drags and clicks and
 // the fake clock.
-#include <memory>
 #include <string>
 
-#include "engine/input/input_state.hpp"
-#include "engine/render/draw_list.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/ui/control.hpp"
-#include "engine/ui/gui.hpp"
-#include "game/dialogue/dialogue_types.hpp"
 #include "game/widgets/coin.hpp"
 #include "game/widgets/widget_types.hpp"
-#include "model/globals.hpp"
-#include "model/model.hpp"
 #include "model/progression.hpp"
 #include "model/wallet.hpp"
-#include "support/ui_driver.hpp"
-#include "text/translate.hpp"
+#include "tests/game/widget_stage.hpp"
 
 namespace rudoz::test {
 
-struct CoinsStage {
-    SceneTree tree;
-    Model& model = Model::install(tree);
-    Globals& globals = model.globals();
-    Gui gui;
-    Node* scene = nullptr;
-
+struct CoinsStage : WidgetStage {
     CoinsStage() {
-        register_dialogue_types();
         register_widget_types();
-        Translate::init_refs(model);
-        Translate::init_progression(model);
-        input().reset();
-        auto host = std::make_unique<Node2D>();
-        host->set_name("machine");
-        scene = host.get();
-        tree.change_scene_to(std::move(host));
+        frames_after_add = 1;
+        open_host("machine");
         tree.step_frames(1);
-    }
-    ~CoinsStage() { input().reset(); }
-
-    template <class T>
-    T* add(const std::string& path) {
-        std::unique_ptr<Node> n = tree.scenes().instance(path);
-        if (!n) return nullptr;
-        T* typed = dynamic_cast<T*>(n.get());
-        scene->add_child_node(std::move(n));
-        tree.step_frames(1);
-        return typed;
     }
 
     // The wallet of the game record, set to exactly these coins.
