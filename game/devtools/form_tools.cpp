@@ -23,21 +23,6 @@ namespace rudoz {
 
 namespace {
 
-void fill(OptionButton* list, const std::vector<std::string>& items) {
-    if (!list) return;
-    list->clear();
-    list->set_items(items);
-    if (items.empty())
-        list->set_text("");
-    else
-        list->select(0);
-}
-
-std::string picked(const OptionButton* list) {
-    if (!list || list->selected() < 0 || list->selected() >= list->item_count()) return {};
-    return list->items()[size_t(list->selected())];
-}
-
 // Frees a holder's drawn children at once from sight, and soon from memory.
 void empty_holder(Node* holder) {
     for (Node* old : holder->children()) {
@@ -62,20 +47,22 @@ void FormHelper::bind_type(TypeBuilder<FormHelper>& t) {
         .handler("_on_add_form_pressed", &FormHelper::_on_add_form_pressed);
 }
 
-std::string FormHelper::selected_route() const { return picked(get_node_as<OptionButton>("FORMS")); }
-std::string FormHelper::selected_character() const { return picked(get_node_as<OptionButton>("NPC")); }
-std::string FormHelper::selected_food() const { return picked(get_node_as<OptionButton>("FOODS")); }
+std::string FormHelper::selected_route() const { return devtools::picked_item(get_node_as<OptionButton>("FORMS")); }
+std::string FormHelper::selected_character() const { return devtools::picked_item(get_node_as<OptionButton>("NPC")); }
+std::string FormHelper::selected_food() const { return devtools::picked_item(get_node_as<OptionButton>("FOODS")); }
 
 void FormHelper::ready() {
-    fill(get_node_as<OptionButton>("FORMS"), devtools::route_list());
-    fill(get_node_as<OptionButton>("NPC"), devtools::character_list());
+    devtools::show_list(get_node_as<OptionButton>("FORMS"), devtools::route_list());
+    devtools::show_list(get_node_as<OptionButton>("NPC"), devtools::character_list());
     if (auto* row = get_node_as<CanvasItem>("FormItem")) row->set_visible(false);
     update_foods();
     update_counters();
     update_picture();
 }
 
-void FormHelper::update_foods() { fill(get_node_as<OptionButton>("FOODS"), devtools::foods_of_route(selected_route())); }
+void FormHelper::update_foods() {
+    devtools::show_list(get_node_as<OptionButton>("FOODS"), devtools::foods_of_route(selected_route()));
+}
 
 void FormHelper::_on_FORMS_item_selected(int) { update_foods(); }
 
@@ -302,7 +289,7 @@ std::string HungerDemo::levels_text() const {
 void HungerDemo::ready() {
     std::vector<std::string> codes;
     for (const ItemRow& row : item_rows()) codes.emplace_back(row.code);
-    fill(get_node_as<OptionButton>("Foods"), codes);
+    devtools::show_list(get_node_as<OptionButton>("Foods"), codes);
     if (Model* m = Model::of(*this)) m->transform().get_active_form_key();
     if (auto* l = get_node_as<Label>("Levels")) l->set_text(levels_text());
 }
@@ -312,7 +299,7 @@ void HungerDemo::_on_Add_pressed() {
     if (!m) return;
     auto* levels = get_node_as<Label>("Levels");
     if (levels) levels->set_text("");
-    const std::string food = picked(get_node_as<OptionButton>("Foods"));
+    const std::string food = devtools::picked_item(get_node_as<OptionButton>("Foods"));
     if (!food.empty()) m->transform().update_health_levels(food);
     const std::string form = m->transform().get_active_form_key();
     if (levels) levels->set_text(levels_text());

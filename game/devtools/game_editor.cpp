@@ -41,21 +41,6 @@ std::string number_text(double v) {
     return s;
 }
 
-void fill(OptionButton* list, const std::vector<std::string>& items) {
-    if (!list) return;
-    list->clear();
-    list->set_items(items);
-    if (items.empty())
-        list->set_text("");
-    else
-        list->select(0);
-}
-
-std::string picked(const OptionButton* list) {
-    if (!list || list->selected() < 0 || list->selected() >= list->item_count()) return {};
-    return list->items()[size_t(list->selected())];
-}
-
 }  // namespace
 
 void GameEditor::bind_type(TypeBuilder<GameEditor>& t) {
@@ -172,19 +157,21 @@ void GameEditor::update_panel() {
     std::vector<std::string> coins;
     if (const Model* m = model())
         for (const Key& k : m->globals().get_coin_list().keys()) coins.push_back(k.to_string());
-    fill(part<OptionButton>("FORMS"), devtools::route_list());
-    fill(part<OptionButton>("NPC"), devtools::character_list());
-    fill(part<OptionButton>("COINS"), coins);
+    devtools::show_list(part<OptionButton>("FORMS"), devtools::route_list());
+    devtools::show_list(part<OptionButton>("NPC"), devtools::character_list());
+    devtools::show_list(part<OptionButton>("COINS"), coins);
     update_foods();
     update_ui();
 }
 
-void GameEditor::update_foods() { fill(part<OptionButton>("FOODS"), devtools::foods_of_route(selected_route())); }
+void GameEditor::update_foods() {
+    devtools::show_list(part<OptionButton>("FOODS"), devtools::foods_of_route(selected_route()));
+}
 
-std::string GameEditor::selected_route() const { return picked(part<OptionButton>("FORMS")); }
-std::string GameEditor::selected_character() const { return picked(part<OptionButton>("NPC")); }
-std::string GameEditor::selected_food() const { return picked(part<OptionButton>("FOODS")); }
-std::string GameEditor::selected_coin() const { return picked(part<OptionButton>("COINS")); }
+std::string GameEditor::selected_route() const { return devtools::picked_item(part<OptionButton>("FORMS")); }
+std::string GameEditor::selected_character() const { return devtools::picked_item(part<OptionButton>("NPC")); }
+std::string GameEditor::selected_food() const { return devtools::picked_item(part<OptionButton>("FOODS")); }
+std::string GameEditor::selected_coin() const { return devtools::picked_item(part<OptionButton>("COINS")); }
 
 int64_t GameEditor::count_wallet() const {
     const Model* m = model();

@@ -1,5 +1,6 @@
 #include "game/devtools/route_lists.hpp"
 
+#include "engine/ui/option_button.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/routes.hpp"
 #include "model/transform.hpp"
@@ -28,6 +29,21 @@ std::vector<std::string> foods_of_route(const std::string& route) {
         if (plain ? units.plain() : (!units.plain() && units.route == *r)) out.emplace_back(item_code(id));
     }
     return out;
+}
+
+void show_list(OptionButton* list, const std::vector<std::string>& items) {
+    if (!list) return;
+    list->clear();
+    list->set_items(items);
+    if (items.empty())
+        list->set_text("");
+    else
+        list->select(0);
+}
+
+std::string picked_item(const OptionButton* list) {
+    if (!list || list->selected() < 0 || list->selected() >= list->item_count()) return {};
+    return list->items()[size_t(list->selected())];
 }
 
 }  // namespace rudoz::devtools
