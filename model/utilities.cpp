@@ -1,5 +1,6 @@
 #include "model/utilities.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -49,6 +50,15 @@ void append_unique(Variant& list, const Variant& key) {
     for (const auto& v : a)
         if (v == key) return;
     a.push_back(key);
+}
+
+bool erase_first(Variant& list, const Variant& record) {
+    if (!list.is_array()) return false;
+    auto& items = list.arr();
+    auto it = std::find(items.begin(), items.end(), record);
+    if (it == items.end()) return false;
+    items.erase(it);
+    return true;
 }
 
 std::string format_number_with_commas(int64_t value) {

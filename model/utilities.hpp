@@ -28,5 +28,8 @@ Array update_inventory_order(const Array& records);
 
 // Appends `key` to the list unless it is there already.
 void append_unique(Variant& list, const Variant& key);
+// The first record equal to `record` leaves the list; false when none is (or
+// the list is not one).
+bool erase_first(Variant& list, const Variant& record);
 
 }  // namespace rudoz

@@ -266,13 +266,10 @@ void ItemCloner::add_cloner() {
     const Variant record = active_item_data;
     Variant& inventory = g.game_data["inventory"];
     if (!inventory.is_array()) return;
-    auto& list = inventory.arr();
-    auto it = std::find(list.begin(), list.end(), record);
-    if (it == list.end()) {
+    if (!erase_first(inventory, record)) {
         log_warning("cloner: the selected item is no longer in the inventory");
         return;
     }
-    list.erase(it);
     active_item = nullptr;
     active_item_data = Variant();
     rebuild_pager();

@@ -194,16 +194,7 @@ void CoffeeMachine::_on_claim_pressed() {
 void CoffeeMachine::_on_item_viewer_confirmed(const Variant& record) {
     Globals* g = globals_of(*this);
     if (!g) return;
-    auto& saved = queue().arr();
-    if (auto it = std::find(saved.begin(), saved.end(), record); it != saved.end()) saved.erase(it);
-    Variant& inventory = g->game_data["inventory"];
-    if (!inventory.is_array()) inventory = Variant(Array{});
-    inventory.arr().push_back(record);
-    const std::string code = item_code_of(record);
-    Variant& seen = g->game_data["save_items"];
-    if (!seen.is_array()) seen = Variant(Array{});
-    if (!code.empty() && std::find(seen.arr().begin(), seen.arr().end(), Variant(code)) == seen.arr().end())
-        seen.arr().emplace_back(code);
+    claim_record(g->game_data, queue(), record);
 }
 
 }  // namespace rudoz

@@ -8,6 +8,7 @@
 #include "game/machine/tray.hpp"
 #include "game/widgets/snack_item.hpp"
 #include "engine/rng.hpp"
+#include "model/utilities.hpp"
 
 namespace rudoz {
 
@@ -48,6 +49,18 @@ SnackItem* ItemTray::take_oldest() {
 size_t ItemTray::landed() {
     prune();
     return queue_.size();
+}
+
+void claim_record(Variant& game_data, Variant& saved, const Variant& record) {
+    erase_first(saved, record);
+    Variant& inventory = game_data["inventory"];
+    if (!inventory.is_array()) inventory = Variant(Array{});
+    inventory.arr().push_back(record);
+    const std::string code = item_code_of(record);
+    Variant& seen = game_data["save_items"];
+    if (!seen.is_array()) seen = Variant(Array{});
+    if (!code.empty() && std::find(seen.arr().begin(), seen.arr().end(), Variant(code)) == seen.arr().end())
+        seen.arr().emplace_back(code);
 }
 
 }  // namespace rudoz

@@ -45,4 +45,9 @@ private:
     std::vector<NodeRef<SnackItem>> queue_;
 };
 
+// The girl takes a claimed item: its record leaves the machine's saved queue
+// `saved` for the game record's inventory, and its code joins the foods she has
+// ever claimed ("save_items").
+void claim_record(Variant& game_data, Variant& saved, const Variant& record);
+
 }  // namespace rudoz

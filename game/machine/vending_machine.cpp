@@ -30,20 +30,6 @@
 
 namespace rudoz {
 
-namespace {
-
-// The first record equal to `record` leaves the list; false when none is.
-bool erase_first(Variant& list, const Variant& record) {
-    if (!list.is_array()) return false;
-    auto& items = list.arr();
-    auto it = std::find(items.begin(), items.end(), record);
-    if (it == items.end()) return false;
-    items.erase(it);
-    return true;
-}
-
-}  // namespace
-
 void VendingMachine::bind_type(TypeBuilder<VendingMachine>& t) {
     t.handler("_on_coin_slot_button_pressed", &VendingMachine::_on_coin_slot_button_pressed)
         .handler("_on_coin_slot_confirmed", &VendingMachine::_on_coin_slot_confirmed)
@@ -305,14 +291,7 @@ void VendingMachine::_on_item_viewer_confirmed(const Variant& record) {
             if (auto* box = get_node_as<DialogueUi>("dialogue_ui")) box->init_talk(*lines, Variant(code));
     }
 
-    erase_first(g.game_data["vending_queue"], record);
-    Variant& inventory = g.game_data["inventory"];
-    if (!inventory.is_array()) inventory = Variant(Array{});
-    inventory.arr().push_back(record);
-    Variant& seen = g.game_data["save_items"];
-    if (!seen.is_array()) seen = Variant(Array{});
-    if (!code.empty() && std::find(seen.arr().begin(), seen.arr().end(), Variant(code)) == seen.arr().end())
-        seen.arr().emplace_back(code);
+    claim_record(g.game_data, g.game_data["vending_queue"], record);
 
     update_girl_stance("default");
     claim_disable = false;

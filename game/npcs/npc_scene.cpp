@@ -31,15 +31,6 @@ namespace rudoz {
 
 namespace {
 
-bool erase_first(Variant& list, const Variant& record) {
-    if (!list.is_array()) return false;
-    auto& items = list.arr();
-    auto it = std::find(items.begin(), items.end(), record);
-    if (it == items.end()) return false;
-    items.erase(it);
-    return true;
-}
-
 bool list_has(const Variant& list, const std::string& key) {
     if (!list.is_array()) return false;
     return std::any_of(list.arr().begin(), list.arr().end(),

@@ -50,6 +50,16 @@ TEST(Utilities, InventoryRegroupsByFirstAppearance) {
     append_unique(done, "insert");
     append_unique(done, "insert");
     EXPECT_EQ(done.size(), 1u);
+
+    // Only the first of two equal records leaves; a list that is none is left alone.
+    Variant held = Array{rec("a", 1), rec("b", 2), rec("a", 1)};
+    EXPECT_TRUE(erase_first(held, rec("a", 1)));
+    EXPECT_EQ(held, Variant(Array{rec("b", 2), rec("a", 1)}));
+    EXPECT_FALSE(erase_first(held, rec("c", 3)));
+    EXPECT_EQ(held.size(), 2u);
+    Variant none;
+    EXPECT_FALSE(erase_first(none, rec("a", 1)));
+    EXPECT_TRUE(none.is_null());
 }
 
 TEST(WorldTables, ArrowsAndTravel) {
