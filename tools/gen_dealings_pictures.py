@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "art"))
 sys.path.insert(0, HERE)
 
-from ink import INK, Pen, mix, svg  # noqa: E402
+from ink import INK, Pen, mix, svg, write_pictures  # noqa: E402
 import gen_street_pictures as S  # noqa: E402
 
 W, H = S.W, S.H
@@ -235,12 +235,7 @@ def main():
         out["npcs/receive_%s.svg" % state] = round_button("receive", hover, open_palm)
         out["npcs/steal_%s.svg" % state] = round_button("steal", hover, grab)
         out["npcs/hide_%s.svg" % state] = round_button("hide", hover, closed_eye)
-    for rel, text in out.items():
-        path = os.path.join("assets", rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-    print("wrote %d pictures" % len(out))
+    write_pictures(out)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ import compose as C  # noqa: E402
 import gen_street_pictures as ST  # noqa: E402
 import npcs as N  # noqa: E402
 from figures import framed  # noqa: E402
-from ink import INK, Pen, mix, svg  # noqa: E402
+from ink import INK, Pen, mix, svg, write_pictures  # noqa: E402
 
 W, H = 1280, 720
 HORIZON = ST.HORIZON
@@ -494,14 +494,7 @@ def files():
 
 
 def main():
-    written = 0
-    for rel, text in files().items():
-        path = os.path.join("assets", rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-        written += 1
-    print("wrote %d pictures" % written)
+    write_pictures(files())
 
 
 if __name__ == "__main__":

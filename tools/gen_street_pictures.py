@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "art"))
 
-from ink import INK, Pen, mix, svg  # noqa: E402
+from ink import INK, Pen, mix, svg, write_pictures  # noqa: E402
 
 W, H = 1280, 720
 HORIZON = 560  # where the pavement starts
@@ -522,12 +522,7 @@ def main():
         out["streets/box_button_%s.svg" % ("hover" if hover else "normal")] = box_button(hover)
         out["streets/cup_button_%s.svg" % ("hover" if hover else "normal")] = cup_button(hover)
     out["streets/police_warning.svg"] = police_warning()
-    for rel, text in out.items():
-        path = os.path.join("assets", rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-    print("wrote %d pictures" % len(out))
+    write_pictures(out)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ picture never changes another. A pen in silhouette mode draws every shape in
 flat black and leaves out glows, shadows and highlights: the locked pictures of
 the galleries come from the very same drawing calls."""
 import math
+import os
 import random
 import zlib
 
@@ -160,6 +161,17 @@ class Pen:
 def svg(w, h, comment, content, scale=1.5):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
             "<!-- %s -->\n%s\n</svg>\n" % (round(w * scale), round(h * scale), w, h, comment, content))
+
+
+def write_pictures(out):
+    """Writes every picture of `out` (its path under assets/ -> its SVG text),
+    run from the repository root, and says how many."""
+    for rel, text in out.items():
+        path = os.path.join("assets", rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+    print("wrote %d pictures" % len(out))
 
 
 def mix(a, b, t):
