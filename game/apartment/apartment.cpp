@@ -127,16 +127,7 @@ void Apartment::build_landlord() {
     if (!holder || !tree()) return;
     std::string path = LANDLORD_FALLBACK;
     if (auto spine = AnimationCatalogue::get_npc_spine_path("healthy0", "front", "landlord")) path = *spine;
-    std::unique_ptr<Node> body;
-    if (tree()->scenes().exists(path)) body = tree()->scenes().instance(path);
-    if (!body) {
-        log_error(path + " path not found");
-        auto stand_in = std::make_unique<Sprite>();
-        stand_in->set_name("missing_body");
-        stand_in->set_texture(path);
-        body = std::move(stand_in);
-    }
-    holder->add_child_node(std::move(body));
+    holder->add_child_node(body_or_placeholder(path));
 }
 
 void Apartment::bind_locations() {

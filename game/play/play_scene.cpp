@@ -253,22 +253,24 @@ void PlayScene::update_form(Node* holder, const std::string& folder, bool play_d
             drawn->set_visible(false);
             child->queue_free();
         }
-    std::unique_ptr<Node> body;
-    if (tree()->scenes().exists(path)) body = tree()->scenes().instance(path);
-    if (!body) {
-        log_error(path + " path not found");
-        // The labelled placeholder stands where the body should be.
-        auto stand_in = std::make_unique<Sprite>();
-        stand_in->set_name("missing_body");
-        stand_in->set_texture(path);
-        body = std::move(stand_in);
-    }
-    Node* added = holder->add_child_node(std::move(body));
+    Node* added = holder->add_child_node(body_or_placeholder(path));
     if (auto* skeleton = dynamic_cast<SkeletonSprite*>(added))
         if (skeleton->get_animation_name(0).empty() && skeleton->has_animation("idle")) skeleton->set_animation("idle");
     if (play_default)
         for (Node* child : added->children())
             if (auto* sprite = dynamic_cast<AnimatedSprite*>(child)) sprite->set("animation", Variant("default"));
+}
+
+std::unique_ptr<Node> PlayScene::body_or_placeholder(const std::string& path) const {
+    std::unique_ptr<Node> body;
+    if (tree() && tree()->scenes().exists(path)) body = tree()->scenes().instance(path);
+    if (body) return body;
+    log_error(path + " path not found");
+    // The labelled placeholder stands where the body should be.
+    auto stand_in = std::make_unique<Sprite>();
+    stand_in->set_name("missing_body");
+    stand_in->set_texture(path);
+    return stand_in;
 }
 
 void PlayScene::_on_hud_gameover() {

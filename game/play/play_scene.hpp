@@ -47,6 +47,7 @@
 //   };
 // (register it with node_types().add<Kiosk>() and name it as the "script" of
 // the scene file; the handlers below are inherited by name.)
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,9 @@ protected:
     void ready() override;
     // Rebuilds the bodies after "transform"; by default every holder.
     virtual void rebuild_bodies();
+    // The body scene at `path`; when there is none, a log line and the labelled
+    // placeholder picture "missing_body" in its place.
+    std::unique_ptr<Node> body_or_placeholder(const std::string& path) const;
 
 private:
     void connect_answers();
