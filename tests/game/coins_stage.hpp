@@ -30,15 +30,9 @@ struct CoinsStage : WidgetStage {
     int64_t count(int64_t d) { return wallet()[Key(d)].as_int(); }
 
     void pointer(InputEvent::Kind kind, Vector2 p, bool pressed = false) {
-        InputEvent e;
-        e.kind = kind;
-        e.position = p;
-        e.button = 1;
-        e.pressed = pressed;
-        input().feed(e);
-        gui.handle(tree.root(), e);
+        send_pointer(gui, tree.root(), kind, p, pressed);
     }
-    static Vector2 centre(const Control& c) { return c.global_transform().apply(c.size() * 0.5); }
+    static Vector2 centre(const Control& c) { return centre_of(c); }
 
     // Presses a coin's button, moves the pointer to `to` over a few frames and
     // releases it there.
@@ -46,16 +40,7 @@ struct CoinsStage : WidgetStage {
         ASSERT_NE(coin, nullptr);
         coin->raise();  // coins lie in heaps: the pointer takes the one on top
         collect_draw_list(tree.root());
-        const Vector2 from = centre(*coin->button());
-        pointer(InputEvent::Kind::MouseMotion, from);
-        pointer(InputEvent::Kind::MouseButton, from, true);
-        tree.step_frames(1);
-        for (int i = 1; i <= 4; ++i) {
-            pointer(InputEvent::Kind::MouseMotion, from + (to - from) * (i / 4.0));
-            tree.step_frames(1);
-        }
-        pointer(InputEvent::Kind::MouseButton, to, false);
-        tree.step_frames(1);
+        send_drag(gui, tree, centre(*coin->button()), to);
     }
     // A click on a coin, which is brought on top of its heap first.
     void click(Coin* coin) {

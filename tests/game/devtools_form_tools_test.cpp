@@ -27,21 +27,8 @@ struct FormTools : ::testing::Test {
 
     // Opens a list by a click and clicks the row showing `item`.
     void pick(Node* scene, const std::string& list_name, const std::string& item) {
-        auto* list = scene->get_node_as<OptionButton>(list_name);
-        ASSERT_NE(list, nullptr) << list_name;
-        const auto& items = list->items();
-        const auto it = std::find(items.begin(), items.end(), item);
-        ASSERT_NE(it, items.end()) << item;
-        run.click(list);
-        const int index = int(it - items.begin());
-        InputEvent wheel;
-        wheel.kind = InputEvent::Kind::MouseWheel;
-        wheel.position = list->global_transform().apply(Vector2{10, list->size().y + 20});
-        wheel.wheel = list->first_visible_item() - index;
-        run.gui.handle(run.tree.root(), wheel);
-        const double row = list->size().y + 8 + OptionButton::ITEM_HEIGHT * (index - list->first_visible_item() + 0.5);
-        run.click_at(list->global_transform().apply(Vector2{40, row}));
-        ASSERT_EQ(list->text(), item);
+        SCOPED_TRACE(list_name);
+        run.pick(scene->get_node_as<OptionButton>(list_name), item);
     }
     std::string row_text(Node* feeder, const std::string& route) const {
         auto* l = feeder->get_node_as<Label>("ScrollBox/ColumnBox/" + route + "/Label2");

@@ -48,23 +48,8 @@ struct EditorTest : ::testing::Test {
     }
     // Opens a list by a click and clicks the row showing `item`.
     void pick(const std::string& list_name, const std::string& item) {
-        auto* list = part<OptionButton>(list_name);
-        ASSERT_NE(list, nullptr) << list_name;
-        const auto& items = list->items();
-        const auto it = std::find(items.begin(), items.end(), item);
-        ASSERT_NE(it, items.end()) << item << " is not in " << list_name;
-        run.click(list);
-        ASSERT_TRUE(list->is_open());
-        const int index = int(it - items.begin());
-        // Rows lie below the box, 44 px each after an 8 px margin; scroll the row into view.
-        InputEvent wheel;
-        wheel.kind = InputEvent::Kind::MouseWheel;
-        wheel.position = list->global_transform().apply(Vector2{10, list->size().y + 20});
-        wheel.wheel = list->first_visible_item() - index;
-        run.gui.handle(run.tree.root(), wheel);
-        const double row = list->size().y + 8 + OptionButton::ITEM_HEIGHT * (index - list->first_visible_item() + 0.5);
-        run.click_at(list->global_transform().apply(Vector2{40, row}));
-        ASSERT_EQ(list->text(), item);
+        SCOPED_TRACE(list_name);
+        run.pick(part<OptionButton>(list_name), item);
     }
     std::string text(const std::string& label) const { return part<Label>(label)->text(); }
     std::string hud_text(const std::string& path) const { return play.hud()->get_node_as<Label>(path)->text(); }

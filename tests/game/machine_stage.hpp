@@ -76,15 +76,9 @@ struct MachineRun {
 
     // --- Paying by hand ---
     void pointer(InputEvent::Kind kind, Vector2 p, bool pressed = false) {
-        InputEvent e;
-        e.kind = kind;
-        e.position = p;
-        e.button = 1;
-        e.pressed = pressed;
-        input().feed(e);
-        run->gui.handle(tree().root(), e);
+        send_pointer(run->gui, tree().root(), kind, p, pressed);
     }
-    static Vector2 centre(const Control& c) { return c.global_transform().apply(c.size() * 0.5); }
+    static Vector2 centre(const Control& c) { return centre_of(c); }
     // Drags one coin of d from the table into the slot and lets it land.
     void insert(int64_t d) {
         Coin* coin = nullptr;
@@ -93,17 +87,7 @@ struct MachineRun {
         ASSERT_NE(coin, nullptr) << "no coin of " << d << " on the table";
         coin->raise();
         collect_draw_list(tree().root());
-        const Vector2 from = centre(*coin->button());
-        const Vector2 to = centre(*slot()->get_node_as<Control>("CoinArea/Slot"));
-        pointer(InputEvent::Kind::MouseMotion, from);
-        pointer(InputEvent::Kind::MouseButton, from, true);
-        tree().step_frames(1);
-        for (int i = 1; i <= 4; ++i) {
-            pointer(InputEvent::Kind::MouseMotion, from + (to - from) * (i / 4.0));
-            tree().step_frames(1);
-        }
-        pointer(InputEvent::Kind::MouseButton, to, false);
-        tree().step_frames(1);
+        send_drag(run->gui, tree(), centre(*coin->button()), centre(*slot()->get_node_as<Control>("CoinArea/Slot")));
         seconds(0.4);
     }
     // Opens the slot on the machine, drags the coins in and confirms.

@@ -5,6 +5,7 @@
 // simulated clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "engine/ui/gui.hpp"
+#include "engine/ui/option_button.hpp"
 #include "game/core/game_setup.hpp"
 #include "game/core/globals_hud.hpp"
 #include "model/globals.hpp"
@@ -101,6 +103,25 @@ struct MenuRun {
         click_at(c->global_transform().apply(c->combined_size() * 0.5));
     }
     void click(const std::string& path) { click(node(path)); }
+    // Opens a drop-down list by a click and clicks the row showing `item`.
+    void pick(OptionButton* list, const std::string& item) {
+        ASSERT_NE(list, nullptr);
+        const auto& items = list->items();
+        const auto it = std::find(items.begin(), items.end(), item);
+        ASSERT_NE(it, items.end()) << item << " is not in the list";
+        click(list);
+        ASSERT_TRUE(list->is_open());
+        const int index = int(it - items.begin());
+        // Rows lie below the box, 44 px each after an 8 px margin; scroll the row into view.
+        InputEvent wheel;
+        wheel.kind = InputEvent::Kind::MouseWheel;
+        wheel.position = list->global_transform().apply(Vector2{10, list->size().y + 20});
+        wheel.wheel = list->first_visible_item() - index;
+        gui.handle(tree.root(), wheel);
+        const double row = list->size().y + 8 + OptionButton::ITEM_HEIGHT * (index - list->first_visible_item() + 0.5);
+        click_at(list->global_transform().apply(Vector2{40, row}));
+        ASSERT_EQ(list->text(), item);
+    }
 };
 
 }  // namespace rudoz::test

@@ -2,6 +2,7 @@
 // Simulated pointer input for headless scene tests.
 #include "engine/input/input_state.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/ui/control.hpp"
 #include "engine/ui/gui.hpp"
 
 namespace rudoz::test {
@@ -19,6 +20,35 @@ inline void send_click(Gui& gui, Node* root, Vector2 p) {
     gui.handle(root, e);
     e.pressed = false;
     gui.handle(root, e);
+}
+
+// A left-button pointer event at a canvas point, seen by the input state and
+// by the controls.
+inline void send_pointer(Gui& gui, Node* root, InputEvent::Kind kind, Vector2 p, bool pressed = false) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = p;
+    e.button = 1;
+    e.pressed = pressed;
+    input().feed(e);
+    gui.handle(root, e);
+}
+
+// The middle of a control on the canvas.
+inline Vector2 centre_of(const Control& c) { return c.global_transform().apply(c.size() * 0.5); }
+
+// A drag with the left button: pressed at `from`, moved to `to` in four steps
+// and released there, a frame after each.
+inline void send_drag(Gui& gui, SceneTree& tree, Vector2 from, Vector2 to) {
+    send_pointer(gui, tree.root(), InputEvent::Kind::MouseMotion, from);
+    send_pointer(gui, tree.root(), InputEvent::Kind::MouseButton, from, true);
+    tree.step_frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        send_pointer(gui, tree.root(), InputEvent::Kind::MouseMotion, from + (to - from) * (i / 4.0));
+        tree.step_frames(1);
+    }
+    send_pointer(gui, tree.root(), InputEvent::Kind::MouseButton, to, false);
+    tree.step_frames(1);
 }
 
 }  // namespace rudoz::test
