@@ -12,6 +12,19 @@ STICKER = "#f0a040"
 FOIL = "#9a93a0"
 
 
+def drawings():
+    """A table of food drawings by item code and the decorator `@food(code)`
+    that puts a drawing function into it."""
+    table = {}
+
+    def food(code):
+        def reg(fn):
+            table[code] = fn
+            return fn
+        return reg
+    return table, food
+
+
 def floor_shadow(p, cx=64, y=118, rx=44):
     p.shadow(cx, y, rx, 5)
 

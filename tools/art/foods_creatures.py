@@ -6,14 +6,7 @@ import food_bits as b
 import food_kit as k
 from ink import INK
 
-D = {}
-
-
-def food(code):
-    def reg(fn):
-        D[code] = fn
-        return fn
-    return reg
+D, food = k.drawings()
 
 
 # ---- alien ------------------------------------------------------------------

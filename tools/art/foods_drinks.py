@@ -4,14 +4,7 @@ import math
 import food_kit as k
 from ink import INK, number
 
-D = {}
-
-
-def food(code):
-    def reg(fn):
-        D[code] = fn
-        return fn
-    return reg
+D, food = k.drawings()
 
 
 # ---- drinks -----------------------------------------------------------------

@@ -4,14 +4,7 @@ import food_bits as b
 import food_kit as k
 from ink import INK, mix, number
 
-D = {}
-
-
-def food(code):
-    def reg(fn):
-        D[code] = fn
-        return fn
-    return reg
+D, food = k.drawings()
 
 
 # ---- plain foods ------------------------------------------------------------
