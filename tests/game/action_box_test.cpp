@@ -13,6 +13,7 @@
 
 #include "tests/game/narrative_stage.hpp"
 #include "text/translate.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rudoz;
 using rudoz::test::NarrativeStage;
@@ -134,8 +135,8 @@ TEST(ActionBox, AnEmptyTextOrNoCountdownIsStillAQuestion) {
 
 TEST(ActionBox, CaptionsQuestionAndCountdownAreTranslated) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("rudoz_action_box_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const test_support::TempDir tmp;
+    const fs::path& root = tmp.path();
     fs::create_directories(root / "chi");
     fs::create_directory_symlink(fs::path(text_data_root()) / "eng", root / "eng");
     std::ofstream(root / "chi" / "ui_refs.json")
@@ -152,7 +153,6 @@ TEST(ActionBox, CaptionsQuestionAndCountdownAreTranslated) {
         EXPECT_EQ(a.countdown(), "自动选择\"再待一会儿\"，剩余15s");
     }
     Translate::set_data_root(text_data_root());
-    fs::remove_all(root);
 }
 
 TEST(ActionBox, ABoxTakenAwayMidQuestionGivesThePauseBack) {

@@ -12,15 +12,15 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/progression.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rudoz;
 
 TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
-    const auto dir = std::filesystem::temp_directory_path() / ("rudoz_setup_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    test_support::TempDir dir;
     SceneTree tree;
     GameServices services;
-    services.data_dir = dir;
+    services.data_dir = dir.path();
     Model& m = install_game(tree, std::move(services));
     tree.step_frames(1);
     EXPECT_NE(tree.autoload<HttpHub>("Http"), nullptr);
@@ -43,16 +43,14 @@ TEST(GameSetup, InstallsSingletonsTextsAndTheOverlay) {
     EXPECT_NE(tree.autoload_node("Sound"), nullptr);
     EXPECT_NE(tree.autoload_node("Audio"), nullptr);
     // The first start wrote the settings record into the data folder.
-    EXPECT_TRUE(std::filesystem::exists(dir / "config.dat"));
-    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "config.dat"));
 }
 
 TEST(GameSetup, TheShellWiresTheDailyReportAndTheRunningSceneIntoTheModel) {
-    const auto dir = std::filesystem::temp_directory_path() / ("rudoz_hooks_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    test_support::TempDir dir;
     SceneTree tree;
     GameServices services;
-    services.data_dir = dir;
+    services.data_dir = dir.path();
     Model& m = install_game(tree, std::move(services));
     tree.step_frames(1);
     ASSERT_TRUE(m.hooks.progress_tracker);
@@ -71,5 +69,4 @@ TEST(GameSetup, TheShellWiresTheDailyReportAndTheRunningSceneIntoTheModel) {
     EXPECT_EQ(m.hooks.current_scene(), std::nullopt);  // behind the fade
     tree.advance(1.0);
     EXPECT_NE(m.hooks.current_scene(), std::nullopt);
-    std::filesystem::remove_all(dir);
 }

@@ -10,14 +10,15 @@
 #include "game/core/vender_debug_panel.hpp"
 #include "model/model.hpp"
 #include "model/vender.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rudoz;
 
 TEST(VenderDebugPanel, ConfirmNamesTheFoodAndRefreshListsTheDraw) {
-    const auto dir = std::filesystem::temp_directory_path() / ("rudoz_vpanel_" + std::to_string(::getpid()));
+    test_support::TempDir dir;
     SceneTree tree;
     GameServices services;
-    services.data_dir = dir;
+    services.data_dir = dir.path();
     Model& m = install_game(tree, std::move(services));
     tree.step_frames(1);
     auto* panel = m.vender().get_node_as<VenderDebugPanel>("DebugPanel");
@@ -39,5 +40,4 @@ TEST(VenderDebugPanel, ConfirmNamesTheFoodAndRefreshListsTheDraw) {
     panel->line_edit()->set_text("nothing");
     panel->_on_confirm();
     EXPECT_EQ(panel->label()->text(), "");
-    std::filesystem::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/option_button.hpp"
 #include "text/translate.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rudoz;
 namespace fs = std::filesystem;
@@ -52,8 +53,6 @@ struct Tree {
 class TranslateNodes : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("rudoz_nodes_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "rus");
         fs::create_directory_symlink(fs::path(text_data_root()) / "eng", root_ / "eng");
         std::ofstream(root_ / "rus/ui_refs.json")
@@ -62,9 +61,9 @@ protected:
     }
     void TearDown() override {
         Translate::set_data_root(text_data_root());
-        fs::remove_all(root_);
     }
-    fs::path root_;
+    rudoz::test_support::TempDir tmp_;
+    const fs::path& root_ = tmp_.path();
 };
 }  // namespace
 

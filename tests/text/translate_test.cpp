@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "text/translate.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rudoz;
 namespace fs = std::filesystem;
@@ -13,8 +14,6 @@ namespace {
 class TranslateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("rudoz_translate_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "chi");
         fs::create_directory_symlink(fs::path(text_data_root()) / "eng", root_ / "eng");
         write("chi/ui_refs.json", R"({"Confirm": "确认", "Day ": "第", "[color=#fd4099]Hi": "[color=#fd4099]你好"})");
@@ -24,10 +23,10 @@ protected:
     }
     void TearDown() override {
         Translate::set_data_root(text_data_root());
-        fs::remove_all(root_);
     }
     void write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
-    fs::path root_;
+    rudoz::test_support::TempDir tmp_;
+    const fs::path& root_ = tmp_.path();
 };
 }  // namespace
 
