@@ -7,25 +7,11 @@ the scenes that jolt their items. Run from the repository root; the test
 tests/game/item_nodes_test.cpp checks the output against the catalogue."""
 import json
 import os
-import re
 
-TABLE = "model/item_table.cpp"
+from item_table import catalogue
+
 OUT = "assets/scenes/game/items"
 SIZE = 128
-ROW = re.compile(r'\{"([^"]+)",\s*"([^"]+)",\s*"[^"]*",\s*-?\d+,\s*-?\d+\}')
-FOLDER = re.compile(r"^\s*//\s*([a-z]+)\s*$")
-
-
-def rows():
-    folder = None
-    for line in open(TABLE, encoding="utf-8"):
-        m = FOLDER.match(line)
-        if m:
-            folder = m.group(1)
-            continue
-        m = ROW.search(line)
-        if m and folder:
-            yield m.group(1), folder, m.group(2)
 
 
 def scene(code, folder, file):
@@ -43,7 +29,7 @@ def scene(code, folder, file):
 
 def main():
     count = 0
-    for code, folder, file in rows():
+    for code, folder, file, _ in catalogue():
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         with open(os.path.join(OUT, folder, file + ".json"), "w", encoding="utf-8") as f:
             json.dump(scene(code, folder, file), f, separators=(", ", ": "))

@@ -2,39 +2,19 @@
 
 The codes, folders and file names are read from the model's own catalogue
 (model/item_table.cpp), so the pictures follow the table rather than a copy of it."""
-import os
-import re
-
 import foods_creatures
 import foods_drinks
 import foods_plain
 import foods_route
 import foods_strange
 from ink import Pen, svg
+from item_table import catalogue  # tools/, where the generators that draw the foods run from
 
 SIZE = 128
-ROW = re.compile(r'\{"([^"]+)", "([^"]+)", "([^"]*)", (\d+), (\d+)\}')
-FOLDER = re.compile(r"^\s*//\s*(\w+)\s*$")
 
 DRAWERS = {}
 for _table in (foods_plain.D, foods_drinks.D, foods_strange.D, foods_route.D, foods_creatures.D):
     DRAWERS.update(_table)
-
-
-def catalogue(root):
-    """(code, folder, file, title) in catalogue order."""
-    rows = []
-    folder = None
-    with open(os.path.join(root, "model", "item_table.cpp"), encoding="utf-8") as f:
-        for line in f:
-            m = FOLDER.match(line)
-            if m:
-                folder = m.group(1)
-                continue
-            m = ROW.search(line)
-            if m and folder:
-                rows.append((m.group(1), folder, m.group(2), m.group(3)))
-    return rows
 
 
 def draw(code, silhouette=False):
