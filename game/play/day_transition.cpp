@@ -154,6 +154,10 @@ void DayTransition::play_cutscene(const std::string& key) {
     cutscene_ended = false;
     digest_key = Variant(key);
     if (auto* player = get_node_as<CanvasItem>("sceneplayer")) player->set_visible(true);
+    player_fade_in();
+}
+
+void DayTransition::player_fade_in() {
     auto* deck = get_node_as<AnimationPlayer>("sceneplayer/AnimDeck");
     if (deck && deck->has_animation("fade-in"))
         deck->play("fade-in");
@@ -196,11 +200,7 @@ void DayTransition::end_cutscene() {
     if (auto* close = get_node_as<CanvasItem>("sceneplayer/close")) close->set_visible(false);
     if (auto* timer = get_node_as<Timer>("cutscene_duration")) timer->stop();
     cutscene_ended = true;
-    auto* deck = get_node_as<AnimationPlayer>("sceneplayer/AnimDeck");
-    if (deck && deck->has_animation("fade-in"))
-        deck->play("fade-in");
-    else
-        _on_AnimDeck_animation_finished("fade-in");
+    player_fade_in();
 }
 
 void DayTransition::_on_AnimDeck_animation_finished(const std::string& name) {

@@ -78,6 +78,8 @@ private:
     void end_cutscene();
     void show_cutscene();
     void set_player_controls(bool on);
+    // Plays the scene player's "fade-in"; without one, its end is handled at once.
+    void player_fade_in();
     bool showing_ = false;
 };
 
