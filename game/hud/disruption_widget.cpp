@@ -78,11 +78,7 @@ void DisruptionWidget::ready() {
 }
 
 Timer* DisruptionWidget::generate_ui_timer(double wait_time) {
-    auto* timer = make_child<Timer>("ui_timer");
-    timer->set_one_shot(false);
-    timer->timeout.connect(this, [this] { update_ui(); });
-    timer->start(wait_time);
-    return timer;
+    return start_ui_timer(*this, wait_time, [this] { update_ui(); });
 }
 
 void DisruptionWidget::update_ui() {

@@ -2,6 +2,7 @@
 
 #include "engine/node.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/timer.hpp"
 
 namespace rudoz {
 
@@ -24,6 +25,14 @@ std::string picture_path(std::string_view asset_file) {
     if (p.starts_with("assets/")) p.remove_prefix(7);
     if (p.ends_with(".png") || p.ends_with(".svg")) p.remove_suffix(4);
     return std::string(p);
+}
+
+Timer* start_ui_timer(Node& widget, double wait_time, std::function<void()> update) {
+    auto* timer = widget.make_child<Timer>("ui_timer");
+    timer->set_one_shot(false);
+    timer->timeout.connect(&widget, std::move(update));
+    timer->start(wait_time);
+    return timer;
 }
 
 }  // namespace rudoz

@@ -10,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/range_controls.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "game/hud/host_scene.hpp"
 #include "game/menus/pause_menu.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
@@ -32,11 +33,7 @@ void PlayerStats::ready() {
 }
 
 Timer* PlayerStats::generate_ui_timer(double wait_time) {
-    auto* timer = make_child<Timer>("ui_timer");
-    timer->set_one_shot(false);
-    timer->timeout.connect(this, [this] { update_ui(); });
-    timer->start(wait_time);
-    return timer;
+    return start_ui_timer(*this, wait_time, [this] { update_ui(); });
 }
 
 std::string PlayerStats::percent_text(int64_t value, int64_t max) {
