@@ -80,10 +80,7 @@ std::vector<std::string> FormCapturer::list() const { return SceneChecker::girl_
 void FormCapturer::show_entry(const std::string& form) {
     Node* holder = get_node("Char");
     if (!holder || !tree()) return;
-    for (Node* old : holder->children()) {
-        if (auto* drawn = old->as<CanvasItem>()) drawn->set_visible(false);
-        old->queue_free();
-    }
+    clear_holder(*holder);
     const std::string path = std::string(PlayScene::FRONT_FOLDER) + form;
     if (auto body = tree()->scenes().instance(path))
         holder->add_child_node(std::move(body));

@@ -23,14 +23,6 @@ namespace rudoz {
 
 namespace {
 
-// Frees a holder's drawn children at once from sight, and soon from memory.
-void empty_holder(Node* holder) {
-    for (Node* old : holder->children()) {
-        if (auto* drawn = old->as<CanvasItem>()) drawn->set_visible(false);
-        old->queue_free();
-    }
-}
-
 // The still body of `form` in `folder`, or the folder's base body.
 std::string body_or_base(SceneTree& tree, const std::string& folder, const std::string& form) {
     const std::string path = folder + form;
@@ -115,7 +107,7 @@ void FormHelper::update_picture() {
     std::string path = PICTURE_PATTERN;
     path.replace(path.find("FORMKEY"), 7, form);
     if (!tree()->scenes().exists(path)) path = BASE_PICTURE;
-    empty_holder(holder);
+    clear_holder(*holder);
     if (auto body = tree()->scenes().instance(path)) holder->add_child_node(std::move(body));
     picture_ = path;
     const std::string route = t.get_top_result();
@@ -239,7 +231,7 @@ void RouteTester::show_bodies(const std::string& form) {
     for (const View& v : VIEWS) {
         Node* holder = get_node(std::string("char/") + v.name);
         if (!holder || !t) continue;
-        empty_holder(holder);
+        clear_holder(*holder);
         if (auto body = t->scenes().instance(body_or_base(*t, v.folder, form))) holder->add_child_node(std::move(body));
     }
 }

@@ -137,11 +137,7 @@ void NpcScene::draw_npc_body() {
     npc_form = model->transform().npc_curr_form[Key(key)].as_string("healthy0");
     std::string path = "game/npc/" + key + "/" + key + "_" + npc_form;
     if (auto spine = AnimationCatalogue::get_npc_spine_path(npc_form, "front", key)) path = *spine;
-    for (Node* child : holder->children())
-        if (auto* drawn = child->as<CanvasItem>(); drawn && !child->is_queued_for_deletion()) {
-            drawn->set_visible(false);
-            child->queue_free();
-        }
+    clear_holder(*holder, true);
     if (!tree()->scenes().exists(path)) {
         log_error(path + " path not found");
         return;

@@ -11,6 +11,7 @@
 #include "engine/timer.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/globals_hud.hpp"
+#include "game/play/play_scene.hpp"
 #include "game/play/upgrade_popup.hpp"
 #include "game/shell/notif.hpp"
 #include "model/digest.hpp"
@@ -208,11 +209,7 @@ void DayTransition::_on_AnimDeck_animation_finished(const std::string& name) {
         show_cutscene();
     } else if (name == "fade-in" && cutscene_ended) {
         digest_key = Variant();
-        if (Node* holder = get_node("sceneplayer/scene"))
-            for (Node* child : holder->children()) {
-                if (auto* drawn = child->as<CanvasItem>()) drawn->set_visible(false);
-                child->queue_free();
-            }
+        if (Node* holder = get_node("sceneplayer/scene")) clear_holder(*holder);
         set_player_controls(false);
         if (tree()) tree()->set_paused(false);
         auto* deck = get_node_as<AnimationPlayer>("sceneplayer/AnimDeck");

@@ -246,13 +246,7 @@ void PlayScene::update_form(Node* holder, const std::string& folder, bool play_d
 
     const std::string path = body_path(folder, curr_form);
 
-    // The old body is hidden at once and freed at the frame's safe point, so the
-    // new one takes its place this frame; "Anim" (no drawing) stays.
-    for (Node* child : holder->children())
-        if (auto* drawn = child->as<CanvasItem>(); drawn && !child->is_queued_for_deletion()) {
-            drawn->set_visible(false);
-            child->queue_free();
-        }
+    clear_holder(*holder, true);
     Node* added = holder->add_child_node(body_or_placeholder(path));
     if (auto* skeleton = dynamic_cast<SkeletonSprite*>(added))
         if (skeleton->get_animation_name(0).empty() && skeleton->has_animation("idle")) skeleton->set_animation("idle");
@@ -292,6 +286,15 @@ void PlayScene::_on_hud_time_update(const std::string& cycle, bool fresh) {
 void PlayScene::_on_dialogue_ui_finished(const Variant& outcome) {
     if (Node* box = get_node("dialogue_ui")) box->call("hide_dialogue");
     on_dialogue_finished(outcome);
+}
+
+void clear_holder(Node& holder, bool keep_undrawn) {
+    for (Node* child : holder.children()) {
+        auto* drawn = child->as<CanvasItem>();
+        if (keep_undrawn && (!drawn || child->is_queued_for_deletion())) continue;
+        if (drawn) drawn->set_visible(false);
+        child->queue_free();
+    }
 }
 
 }  // namespace rudoz

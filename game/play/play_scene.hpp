@@ -173,4 +173,9 @@ private:
     void set_glow(const std::string& side, bool on);
 };
 
+// Empties a body holder: its drawn children leave the screen at once and are
+// freed at the frame's safe point, so a new body takes their place this frame.
+// With `keep_undrawn`, a child that draws nothing (the holder's "Anim") stays.
+void clear_holder(Node& holder, bool keep_undrawn = false);
+
 }  // namespace rudoz
