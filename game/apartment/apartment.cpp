@@ -156,13 +156,13 @@ void Apartment::_on_location_pressed(const std::string& key) {
     Globals* g = globals_of(*this);
     if (!g) return;
     if (key == "bed") {
-        notice("sleep", "17", false);
+        prompt_notice("sleep", "17", false);
     } else if (key == "livingroom" && name() == "outdoor") {
         const Variant& paid = g->game_data["rent_paid"];
         if (paid.is_bool() && paid.as_bool())
             g->change_scene(std::string(ROOMS) + "livingroom");
         else
-            notice("rent", "16", true);
+            prompt_notice("rent", "16");
     } else if (key == "storage") {
         if (auto* storage = get_node_as<FoodStorage>("foodstorage"))
             storage->show_inventory();
@@ -174,18 +174,6 @@ void Apartment::_on_location_pressed(const std::string& key) {
         log_warning("apartment: the location \"" + key + "\" leads to no room");
     }
     save();
-}
-
-void Apartment::notice(const char* code, const char* prompt_key, bool single) {
-    auto* box = get_node_as<ActionBox>("action_box");
-    Model* model = Model::of(*this);
-    if (!box || !model) return;
-    const Variant& prompt = model->content().prompt_trans[Key(prompt_key)];
-    const std::string text = prompt.is_string() ? prompt.str() : std::string();
-    if (single)
-        box->show_action(Variant(code), text, true, "Confirm", "Okay");
-    else
-        box->show_action(Variant(code), text, false, "Yes", "No");
 }
 
 // --- The landlord -------------------------------------------------------------

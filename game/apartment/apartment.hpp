@@ -94,7 +94,6 @@ private:
     void pay_rent();
     void start_sleep();
     void wake_up();
-    void notice(const char* code, const char* prompt_key, bool single);
     void outline_landlord(double width);
     void save();
     DialogueUi* dialogue() const;

@@ -134,14 +134,6 @@ void VendingMachine::show_display(const machine::Display& d) {
     if (auto c = Color::parse(d.colour)) label->set_font_color(*c);
 }
 
-void VendingMachine::notice(const char* code, const char* prompt_key) {
-    auto* box = get_node_as<ActionBox>("action_box");
-    Model* model = Model::of(*this);
-    if (!box || !model) return;
-    const Variant& prompt = model->content().prompt_trans[Key(prompt_key)];
-    box->show_action(Variant(code), prompt.is_string() ? prompt.str() : std::string(), true, "Confirm", "Okay");
-}
-
 // --- Paying -------------------------------------------------------------------
 
 void VendingMachine::_on_coin_slot_button_pressed() {
@@ -164,11 +156,11 @@ void VendingMachine::_on_coin_slot_confirmed(int64_t amount) {
         machine::plan_payment(tray_children(), amount, first, model->progression().tier_number());
     switch (plan.answer) {
         case machine::PaymentPlan::Answer::TooLittle:
-            notice("newgame", "1");
+            prompt_notice("newgame", "1");
             break;
         case machine::PaymentPlan::Answer::Full:
             show_display(machine::full_display());
-            notice("full", "18");
+            prompt_notice("full", "18");
             break;
         case machine::PaymentPlan::Answer::Drop: {
             if (amount <= 0) {

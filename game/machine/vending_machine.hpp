@@ -94,7 +94,6 @@ private:
     bool first_game() const;
     bool tutorial_done(const char* step) const;
     void play_tutorial(const char* step);
-    void notice(const char* code, const char* prompt_key);
 
     CoinSlot* slot() const;
     ItemViewer* viewer() const;

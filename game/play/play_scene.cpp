@@ -13,6 +13,7 @@
 #include "game/widgets/consumption_system.hpp"
 #include "game/widgets/item_cell.hpp"
 #include "game/widgets/action_box.hpp"
+#include "model/content.hpp"
 #include "model/digest.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -265,6 +266,18 @@ std::unique_ptr<Node> PlayScene::body_or_placeholder(const std::string& path) co
     stand_in->set_name("missing_body");
     stand_in->set_texture(path);
     return stand_in;
+}
+
+void PlayScene::prompt_notice(const char* code, const char* prompt_key, bool single) {
+    auto* box = get_node_as<ActionBox>("action_box");
+    Model* model = Model::of(*this);
+    if (!box || !model) return;
+    const Variant& prompt = model->content().prompt_trans[Key(prompt_key)];
+    const std::string text = prompt.is_string() ? prompt.str() : std::string();
+    if (single)
+        box->show_action(Variant(code), text, true, "Confirm", "Okay");
+    else
+        box->show_action(Variant(code), text, false, "Yes", "No");
 }
 
 void PlayScene::_on_hud_gameover() {

@@ -166,6 +166,10 @@ protected:
     // The body scene at `path`; when there is none, a log line and the labelled
     // placeholder picture "missing_body" in its place.
     std::unique_ptr<Node> body_or_placeholder(const std::string& path) const;
+    // Shows the content tables' prompt `prompt_key` in the scene's "action_box",
+    // answered under `code`: a notice to confirm when `single`, else a question
+    // of "Yes" or "No".
+    void prompt_notice(const char* code, const char* prompt_key, bool single = true);
 
 private:
     void connect_answers();
