@@ -50,16 +50,11 @@ void ConsumptionSystem::ready() {
 
     // Each part waits off screen on its own side: the pager and the close
     // button on the right, the viewer above, the digestion parts on the left.
-    auto park = [this](Control* part, Vector2 away) {
-        if (!part) return;
-        places_.push_back({part, part->position(), part->position() + away});
-        part->set_position(part->position() + away);
-    };
-    park(gallery_, {AWAY, 0});
-    park(close_, {AWAY, 0});
-    park(viewer_, {0, -AWAY});
-    park(digestion_, {-AWAY, 0});
-    park(hunger_detail_, {-AWAY, 0});
+    parts_.park(gallery_, {AWAY, 0});
+    parts_.park(close_, {AWAY, 0});
+    parts_.park(viewer_, {0, -AWAY});
+    parts_.park(digestion_, {-AWAY, 0});
+    parts_.park(hunger_detail_, {-AWAY, 0});
     if (filter_) filter_->hide();
     show();
 
@@ -96,13 +91,7 @@ void ConsumptionSystem::rebuild_contents() {
 }
 
 void ConsumptionSystem::slide(Control* part, bool in) {
-    for (const Place& p : places_) {
-        if (p.part != part) continue;
-        auto tw = create_tween();
-        tw->tween_property(part, "position", to_variant(in ? p.shown : p.hidden), SLIDE_SECONDS)
-            .trans(Trans::Back)
-            .ease(Ease::Out);
-    }
+    if (part) parts_.slide(*this, part, in, SLIDE_SECONDS, Trans::Back);
 }
 
 void ConsumptionSystem::show_inventory(bool show, bool give) {

@@ -27,6 +27,7 @@
 #include "game/widgets/digestion_list.hpp"
 #include "game/widgets/food_viewer.hpp"
 #include "game/widgets/item_gallery.hpp"
+#include "game/widgets/parked_parts.hpp"
 #include "model/item_catalogue.hpp"
 #include "model/meter_record.hpp"
 
@@ -109,12 +110,7 @@ private:
     NoteViewer* notes_ = nullptr;
     ItemViewer* item_viewer_ = nullptr;
     bool refused_ = false;
-    struct Place {
-        Control* part;
-        Vector2 shown;
-        Vector2 hidden;
-    };
-    std::vector<Place> places_;
+    ParkedParts parts_;
 };
 
 }  // namespace rudoz

@@ -45,14 +45,9 @@ void FoodStorage::ready() {
     }
     if (item_viewer_) item_viewer_->view.connect(this, [this](Variant r) { _on_item_viewer_view(r); });
 
-    auto park = [this](Control* part, Vector2 away) {
-        if (!part) return;
-        places_.push_back({part, part->position(), part->position() + away});
-        part->set_position(part->position() + away);
-    };
-    park(left_, {AWAY, 0});
-    park(viewer_, {0, -AWAY});
-    park(right_, {-AWAY, 0});
+    parts_.park(left_, {AWAY, 0});
+    parts_.park(viewer_, {0, -AWAY});
+    parts_.park(right_, {-AWAY, 0});
 
     Globals* g = globals_of(*this);
     if (!g) return;
@@ -73,14 +68,7 @@ Variant& FoodStorage::right_list() {
     return home_storage::storage(g);
 }
 
-void FoodStorage::slide(bool in) {
-    for (const Place& p : places_) {
-        auto tw = create_tween();
-        tw->tween_property(p.part, "position", to_variant(in ? p.shown : p.hidden), SLIDE_SECONDS)
-            .trans(Trans::Sine)
-            .ease(Ease::Out);
-    }
-}
+void FoodStorage::slide(bool in) { parts_.slide_all(*this, in, SLIDE_SECONDS, Trans::Sine); }
 
 void FoodStorage::show_inventory(bool begging) {
     if (!globals_of(*this)) return;

@@ -17,6 +17,7 @@
 #include "engine/ui/control.hpp"
 #include "game/widgets/food_viewer.hpp"
 #include "game/widgets/item_gallery.hpp"
+#include "game/widgets/parked_parts.hpp"
 
 namespace rudoz {
 
@@ -75,12 +76,7 @@ private:
     ItemViewer* item_viewer_ = nullptr;
     NoteViewer* notes_ = nullptr;
     Control* filter_ = nullptr;
-    struct Place {
-        Control* part;
-        Vector2 shown;
-        Vector2 hidden;
-    };
-    std::vector<Place> places_;
+    ParkedParts parts_;
 };
 
 }  // namespace rudoz
