@@ -122,17 +122,8 @@ void InventoryV2::restore_looks() {
 void InventoryV2::update_inventory() {
     entries.clear();
     counts.clear();
-    Globals* g = globals_of(*this);
-    if (g)
-        for (const Variant& r : shown_records(g->game_data["inventory"], "carousel")) {
-            const std::string code = r.at(1).str();
-            if (Variant* n = counts.find(Key(code)))
-                *n = n->as_int() + 1;
-            else {
-                counts[Key(code)] = 1;
-                entries.push_back(r);
-            }
-        }
+    if (Globals* g = globals_of(*this))
+        counts = count_by_code(shown_records(g->game_data["inventory"], "carousel"), &entries);
     if (entries.empty()) centre = 0;
     if (centre >= int64_t(entries.size())) centre = int64_t(entries.size()) - 1;
     if (centre < 0) centre = 0;

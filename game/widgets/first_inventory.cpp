@@ -67,15 +67,8 @@ void FirstInventory::fill_page() {
     counts.clear();
     kinds.clear();
     if (const Globals* g = globals_of(*this))
-        for (const Variant& r : shown_records(g->game_data["inventory"], "first inventory")) {
-            const std::string code = r.at(1).str();
-            if (Variant* n = counts.find(Key(code)))
-                *n = n->as_int() + 1;
-            else {
-                counts[Key(code)] = 1;
-                kinds.push_back(code);
-            }
-        }
+        counts = count_by_code(shown_records(g->game_data["inventory"], "first inventory"));
+    for (const auto& [code, n] : counts) kinds.push_back(code.to_string());
     last_page = kinds.empty() ? 0 : (int64_t(kinds.size()) - 1) / PER_PAGE;
     // A page emptied by the last gift shows the one before it.
     if (page > last_page) page = last_page;

@@ -36,6 +36,20 @@ size_t count_equal(const Variant& list, const Variant& record) {
     return n;
 }
 
+Dictionary count_by_code(const Array& records, Array* firsts) {
+    Dictionary counts;
+    for (const Variant& r : records) {
+        const std::string code = r.at(1).str();
+        if (Variant* n = counts.find(Key(code)))
+            *n = n->as_int() + 1;
+        else {
+            counts[Key(code)] = 1;
+            if (firsts) firsts->push_back(r);
+        }
+    }
+    return counts;
+}
+
 }  // namespace rudoz
 
 namespace rudoz {

@@ -24,6 +24,10 @@ Array shown_records(const Variant& list, std::string_view where);
 // How many records of the list equal `record`.
 size_t count_equal(const Variant& list, const Variant& record);
 
+// How many records there are of each item code, the codes in the order they
+// first appear; `firsts`, when given, gets the first record of each code.
+Dictionary count_by_code(const Array& records, Array* firsts = nullptr);
+
 // The lore line a crumpled paper's record points at ("note" of its extras), in
 // the current language's table of numbered lines; empty when it has none.
 std::string paper_note_text(const Progression& progression, const Variant& record);
