@@ -431,12 +431,7 @@ class Eve(N.Person):
 
 
 def person_body(body, name, view="front"):
-    p = Pen("person/%s/%s" % (name, view))
-    scale, cx, feet = body.place
-    p.begin("translate(%s %s) scale(%s) translate(-150 -592)" % (cx, feet, scale))
-    C.compose(p, "healthy0", view, body)
-    p.end()
-    return p.body()
+    return N.placed_pen("person/%s/%s" % (name, view), body, "healthy0", view).body()
 
 
 def starving_dead():

@@ -213,14 +213,19 @@ BODIES = {"crippled": Crippled(), "oldwoman": OldWoman(), "pregnant": Husband(),
           "youngboy": YoungBoy()}
 
 
-def npc_pen(npc, form, view, silhouette=False):
-    body = BODIES[npc]
-    p = Pen("npc/%s/%s/%s" % (npc, view, form), silhouette)
+def placed_pen(name, body, form, view, silhouette=False):
+    """A pen (named `name`, which seeds it) with a person's `body` drawn in
+    the girl's `form` and `view`, standing at the body's place."""
+    p = Pen(name, silhouette)
     scale, cx, feet = body.place
     p.begin("translate(%s %s) scale(%s) translate(-150 -592)" % (cx, feet, scale))
-    C.compose(p, girl_stage(form), view, body)
+    C.compose(p, form, view, body)
     p.end()
     return p
+
+
+def npc_pen(npc, form, view, silhouette=False):
+    return placed_pen("npc/%s/%s/%s" % (npc, view, form), BODIES[npc], girl_stage(form), view, silhouette)
 
 
 def npc_scene(npc, form):

@@ -5,10 +5,9 @@ his animated scene shows), his still body scene and his side-view figure."""
 import json
 
 import girl as G
-import compose as C
 from figures import framed
-from ink import INK, Pen, mix, svg
-from npcs import Person
+from ink import INK, mix, svg
+from npcs import Person, placed_pen
 
 BODY_W, BODY_H = 360, 640
 HOVER_W, HOVER_H = 240, 420
@@ -132,13 +131,7 @@ BODIES = {"stefano": Stefano(), "manly": Manly()}
 
 
 def pen(key, view):
-    body = BODIES[key]
-    p = Pen("special/%s/%s" % (key, view))
-    scale, cx, feet = body.place
-    p.begin("translate(%s %s) scale(%s) translate(-150 -592)" % (cx, feet, scale))
-    C.compose(p, "healthy0", view, body)
-    p.end()
-    return p.body()
+    return placed_pen("special/%s/%s" % (key, view), BODIES[key], "healthy0", view).body()
 
 
 def still_scene(key):
