@@ -1,7 +1,9 @@
 #pragma once
 // A fresh set of rules singletons in a headless scene tree, driven by the fake clock.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/scene_tree.hpp"
 #include "model/content.hpp"
@@ -42,5 +44,12 @@ struct Headless {
     }
     void seconds(double s) { tree.advance(s); }
 };
+
+// Coins (denomination -> count) as the rules take them, written as pairs.
+inline Dictionary coins(std::initializer_list<std::pair<int64_t, int64_t>> list) {
+    Dictionary d;
+    for (auto [denom, n] : list) d.set(Key(denom), Variant(n));
+    return d;
+}
 
 }  // namespace rudoz::model_test

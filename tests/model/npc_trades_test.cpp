@@ -12,11 +12,7 @@ using namespace rudoz;
 
 namespace {
 
-Dictionary coins(std::initializer_list<std::pair<int64_t, int64_t>> list) {
-    Dictionary d;
-    for (auto [denom, n] : list) d.set(Key(denom), Variant(n));
-    return d;
-}
+using model_test::coins;
 
 Variant record(int64_t price, const char* code) { return Variant(Array{Variant(price), Variant(code), Variant(Dictionary{})}); }
 

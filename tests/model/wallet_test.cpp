@@ -13,11 +13,7 @@ using namespace rudoz;
 
 namespace {
 
-Dictionary coins(std::initializer_list<std::pair<int64_t, int64_t>> list) {
-    Dictionary d;
-    for (auto [denom, n] : list) d.set(Key(denom), Variant(n));
-    return d;
-}
+using model_test::coins;
 
 std::vector<std::pair<int64_t, int64_t>> entries(const Dictionary& d) {
     std::vector<std::pair<int64_t, int64_t>> out;
