@@ -181,6 +181,16 @@ std::string trailing_blanks(const std::string& s) {
     return last == std::string::npos ? s : s.substr(last + 1);
 }
 
+// A translated row keeps its key's leading and trailing blanks, and its markup,
+// "%s" slots and line breaks.
+void check_like_key(const std::string& key, const std::string& value, const Where& w, Problems& out) {
+    if (leading_blanks(value) != leading_blanks(key) || trailing_blanks(value) != trailing_blanks(key))
+        out.push_back(at(w) + ": leading or trailing blanks differ from the key's");
+    if (skeleton(value) != skeleton(key))
+        out.push_back(at(w) + ": markup, \"%s\" or line breaks differ from the key's (" + shown(skeleton(value)) +
+                      "instead of " + shown(skeleton(key)) + ")");
+}
+
 void check_ui_refs(const TextTables& chi, const std::vector<std::string>& titles, Problems& out) {
     const Variant& refs = chi.table("ui_refs");
     if (!refs.is_dict()) {
@@ -212,11 +222,7 @@ void check_ui_refs(const TextTables& chi, const std::vector<std::string>& titles
         }
         if (!has_cjk(value)) out.push_back(at(w) + ": not translated");
         if (refs.has(Key(value))) out.push_back(at(w) + ": the value is another row's key");
-        if (leading_blanks(value) != leading_blanks(key) || trailing_blanks(value) != trailing_blanks(key))
-            out.push_back(at(w) + ": leading or trailing blanks differ from the key's");
-        if (skeleton(value) != skeleton(key))
-            out.push_back(at(w) + ": markup, \"%s\" or line breaks differ from the key's (" + shown(skeleton(value)) +
-                          "instead of " + shown(skeleton(key)) + ")");
+        check_like_key(key, value, w, out);
         if (key.find("~Sophia") != std::string::npos && value.find("~Sophia") == std::string::npos)
             out.push_back(at(w) + ": the signature \"~Sophia\" is lost");
     }
@@ -261,11 +267,7 @@ void check_ui_more(const TextTables& chi, Problems& out) {
         if (refs.is_dict() && refs.has(k)) out.push_back(at(w) + ": the fixed map already holds this row");
         if (more.has(Key(value)) || (refs.is_dict() && refs.has(Key(value))))
             out.push_back(at(w) + ": the value is another row's key");
-        if (leading_blanks(value) != leading_blanks(key) || trailing_blanks(value) != trailing_blanks(key))
-            out.push_back(at(w) + ": leading or trailing blanks differ from the key's");
-        if (skeleton(value) != skeleton(key))
-            out.push_back(at(w) + ": markup, \"%s\" or line breaks differ from the key's (" + shown(skeleton(value)) +
-                          "instead of " + shown(skeleton(key)) + ")");
+        check_like_key(key, value, w, out);
     }
 }
 
