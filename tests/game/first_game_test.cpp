@@ -5,6 +5,9 @@
 // kind with its lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/narrative/tutorial.hpp"
 #include "game/widgets/action_box.hpp"
@@ -168,6 +171,80 @@ TEST_F(FirstGame, FromNewGameToTheMapAndBackByContinue) {
     EXPECT_TRUE(lines->active()) << code << " is claimed for the first time";
     read_through(lines);
     EXPECT_TRUE(facts::contains(m.model().progression().other_data, facts::FOOD, Variant(code)));
+}
+
+// Where each step's arrow points: a little ahead of the arrow's middle, in the
+// direction it is turned, at the nearest point of its bob.
+Vector2 arrow_tip(Tutorial& t, const std::string& step) {
+    t.arrow_anim()->play(step);
+    t.arrow_anim()->seek(0.5);
+    auto* arrow = t.get_node_as<CanvasItem>("Arrow");
+    return arrow ? arrow->global_transform().apply({24, 0}) : Vector2{-1000, -1000};
+}
+
+bool near_control(Vector2 p, const Control& c, double margin) {
+    const Vector2 a = c.global_transform().apply({0, 0});
+    const Vector2 b = c.global_transform().apply(c.combined_size());
+    return p.x >= std::min(a.x, b.x) - margin && p.x <= std::max(a.x, b.x) + margin &&
+           p.y >= std::min(a.y, b.y) - margin && p.y <= std::max(a.y, b.y) + margin;
+}
+
+TEST_F(FirstGame, EveryTutorialArrowPointsAtTheControlItsStepTalksAbout) {
+    // A new player clicks where the arrow points: it must point at the control
+    // the monologue names, on the screen that shows at that step.
+    m.model().vender().update_list();
+    m.globals().new_game = true;
+    m.globals().active = true;
+    m.go(world::path_machine);
+    read_tutorial();
+    Tutorial* t = tutorial();
+    ASSERT_NE(t, nullptr);
+    struct Case {
+        const char* step;
+        std::function<Control*()> target;
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        collect_draw_list(m.tree().root());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.step);
+            Control* target = c.target();
+            ASSERT_NE(target, nullptr);
+            const Vector2 tip = arrow_tip(*t, c.step);
+            EXPECT_TRUE(near_control(tip, *target, 24))
+                << "the arrow points at (" << tip.x << ", " << tip.y << "), away from " << target->name();
+        }
+    };
+    check({{"money", [&] { return m.node("HUD/nav/money"); }},
+           {"coinslot", [&] { return m.node("BG/Vending/CoinSlotButton"); }},
+           {"claim", [&] { return m.node("BG/Vending/ItemZoneButton"); }},
+           {"inventory", [&] { return m.node("HUD/inventory2"); }},
+           {"hunger", [&] { return m.node("HUD/player_stats/Hunger"); }},
+           {"street", [&] { return m.node("HUD/Map/map"); }}});
+
+    m.click("BG/Vending/CoinSlotButton");
+    m.seconds(0.6);
+    ASSERT_TRUE(m.slot()->showing);
+    read_tutorial();  // purse, then wallet
+    check({{"wallet", [&] { return m.node("CoinSlot/CoinArea/Slot"); }},
+           {"insert", [&] { return m.node("CoinSlot/Confirm"); }}});
+    // The first food, paid, claimed and kept, as the first game goes.
+    for (int64_t d : {50, 10, 10, 10, 10, 5, 5}) m.insert(d);
+    read_tutorial();  // insert
+    m.click("CoinSlot/Confirm");
+    m.seconds(0.6);
+    read_tutorial();  // claim
+    m.click("BG/Vending/ItemZoneButton");
+    m.click("ItemViewer/Confirm");
+    read_tutorial();  // inventory
+    m.click("HUD/inventory2");
+    m.seconds(1.0);
+    read_tutorial();  // foodselect
+    auto* panel = m.node<ConsumptionSystem>("consumption_system");
+    ASSERT_TRUE(panel->showing);
+    ASSERT_FALSE(panel->gallery()->cells().empty());
+    check({{"foodselect", [&] { return static_cast<Control*>(panel->gallery()->cells().at(0)->button()); }}});
+    m.run->click(panel->gallery()->cells().at(0)->button());
+    check({{"eat", [&] { return static_cast<Control*>(panel->viewer()->consume_button()); }}});
 }
 
 TEST_F(FirstGame, TheMachineRefusesLessThanAHundredYenAndChargesNothing) {
