@@ -6,6 +6,8 @@
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_fields.hpp"
+#include "model/model.hpp"
+#include "text/translate.hpp"
 
 namespace rudoz {
 
@@ -40,6 +42,8 @@ void Keyboard::ready() {
         const std::string name = b->name();
         b->pressed.connect(this, [this, name] { key_pressed(name); });
     }
+    // Keys type by their names, so their captions (DEL, SPACE, ENTER) can read the player's language.
+    Translate::translate_nodes(language_of(*this), *this);
 }
 
 std::string Keyboard::text() const { return line_edit_ ? line_edit_->text() : std::string(); }

@@ -62,6 +62,23 @@ struct CoffeeScene : ::testing::Test {
     }
 };
 
+TEST_F(CoffeeScene, TheKeyboardsWordKeysReadChineseAndStillType) {
+    m.globals().language = "chi";
+    open(1);
+    struct Case {
+        const char* key;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"Backspace", "删除"}, Case{"Space", "空格"}, Case{"Enter", "确定"}, Case{"A", "A"}}) {
+        auto* label = m.node<Label>(std::string("Keyboard/Panel/") + c.key + "/Label");
+        ASSERT_NE(label, nullptr) << c.key;
+        EXPECT_EQ(label->text(), c.caption) << c.key;
+    }
+    type("SODA");
+    EXPECT_EQ(input_text(), "SODA") << "the translated keys still type and submit";
+    EXPECT_EQ(credit(), 0);
+}
+
 TEST_F(CoffeeScene, CoinsBuyAHundredYenACreditAndWhatIsBeyondIsCharged) {
     struct Case {
         const char* what;
