@@ -11,6 +11,8 @@ that holds the view's animations. Run from the repository root:
 import json
 import os
 
+from scene_nodes import write
+
 GIRL_FORMS = (["healthy0"] + [f"default{i}" for i in range(1, 11)] + [f"healthy{i}" for i in range(1, 7)]
               + [f"unhealthy{i}" for i in range(1, 6)] + [f"liquid{i}" for i in range(1, 4)]
               + [f"parasite{i}" for i in range(1, 6)] + [f"anomaly{i}" for i in range(1, 4)]
@@ -120,11 +122,7 @@ def main():
         json.dump(catalogue, f, indent=1)
         f.write("\n")
     for path, data in scenes.items():
-        out = os.path.join("assets/scenes", path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w") as f:
-            json.dump(data, f, separators=(",", ":"))
-            f.write("\n")
+        write(path, data, compact=True)
     total = sum(len(forms) for views in catalogue.values() for forms in views.values())
     print(f"{total} catalogue entries, {len(scenes)} scenes")
 

@@ -5,8 +5,7 @@ screens (core/web_sender.json, misc/web_get.json) and the achievement mock-up
 (core/achievement.json), the form checker (core/form_checker.json), and the
 form and route tools, asset checks, captures and dumps under game/demo/, the
 prototypes and the three older location scenes. Run from the repository root."""
-import os
-import json
+from scene_nodes import write
 
 INK = "#e6dcc6"
 DIM = "#c9bb9c"
@@ -431,43 +430,36 @@ def old_location(name, place, street_handler, street_caption):
                             ["UI/street", "pressed", street_handler]]}
 
 
-def write(path, scene):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
-
-
 def main():
-    write("assets/scenes/game/game_editor.json", game_editor())
-    write("assets/scenes/core/web_sender.json", web_sender())
-    write("assets/scenes/misc/web_get.json", web_get())
-    write("assets/scenes/core/achievement.json", achievement())
-    demo = "assets/scenes/game/demo/"
-    write(demo + "scene_checker.json", scene_checker())
-    write(demo + "autotest.json", autotest())
-    write(demo + "food_test.json", food_test())
-    write(demo + "form_capturer.json", form_capturer())
-    write(demo + "item_capturer.json", item_capturer())
-    write(demo + "demo_dialogues.json", demo_dialogues())
-    write(demo + "item_helper.json", item_helper())
-    write(demo + "demo_hud.json", demo_hud())
-    write(demo + "main_menu_scene.json", main_menu_scene())
-    write(demo + "notes_demo.json", notes_demo())
-    write(demo + "form_helper.json", form_helper())
-    write(demo + "gallery_form_tester.json", gallery_form_tester())
-    write(demo + "route_tester.json", route_tester())
-    write(demo + "hunger_demo.json", hunger_demo())
-    write(demo + "testdemogamegallery.json", form_grid())
-    write("assets/scenes/core/form_checker.json", form_checker())
-    write("assets/scenes/game/newcup.json", newcup())
-    write("assets/scenes/game/newlevel_scene.json", newlevel_scene())
-    write("assets/scenes/game/changer_scene.json", changer_scene())
-    write("assets/scenes/game/mother_scene.json", mother_scene())
-    locations = "assets/scenes/game/locations/"
-    write(locations + "abandoned_house.json", old_location("abandoned_house", "abandoned", "_on_empty_pressed", "Empty Street"))
-    write(locations + "everything_tree.json", old_location("everything_tree", "everythingtree", "_on_dark_pressed", "Dark Street"))
-    write(locations + "mysterious_door.json",
+    write("game/game_editor", game_editor())
+    write("core/web_sender", web_sender())
+    write("misc/web_get", web_get())
+    write("core/achievement", achievement())
+    demo = "game/demo/"
+    write(demo + "scene_checker", scene_checker())
+    write(demo + "autotest", autotest())
+    write(demo + "food_test", food_test())
+    write(demo + "form_capturer", form_capturer())
+    write(demo + "item_capturer", item_capturer())
+    write(demo + "demo_dialogues", demo_dialogues())
+    write(demo + "item_helper", item_helper())
+    write(demo + "demo_hud", demo_hud())
+    write(demo + "main_menu_scene", main_menu_scene())
+    write(demo + "notes_demo", notes_demo())
+    write(demo + "form_helper", form_helper())
+    write(demo + "gallery_form_tester", gallery_form_tester())
+    write(demo + "route_tester", route_tester())
+    write(demo + "hunger_demo", hunger_demo())
+    write(demo + "testdemogamegallery", form_grid())
+    write("core/form_checker", form_checker())
+    write("game/newcup", newcup())
+    write("game/newlevel_scene", newlevel_scene())
+    write("game/changer_scene", changer_scene())
+    write("game/mother_scene", mother_scene())
+    locations = "game/locations/"
+    write(locations + "abandoned_house", old_location("abandoned_house", "abandoned", "_on_empty_pressed", "Empty Street"))
+    write(locations + "everything_tree", old_location("everything_tree", "everythingtree", "_on_dark_pressed", "Dark Street"))
+    write(locations + "mysterious_door",
           old_location("mysterious_door", "mysteriousdoor", "_on_nightclub_pressed", "Nightclub"))
 
 

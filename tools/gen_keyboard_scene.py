@@ -2,7 +2,7 @@
 """Writes the on-screen keyboard's scene (assets/scenes/game/keyboard.json): a
 dimming filter, and a panel with the text box, rows of picture keys named after
 what they type, and a close button. Run from the repository root."""
-import json
+from scene_nodes import write
 
 INK = "#1a1418"
 KEY, WIDE, GAP = 64, 192, 8
@@ -52,9 +52,7 @@ def main():
                                      "texture": "ui/panel"},
                            "children": children}]},
              "connections": [["Panel/Close", "pressed", "_on_close_pressed"]]}
-    with open("assets/scenes/game/keyboard.json", "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+    write("game/keyboard", scene)
 
 
 if __name__ == "__main__":

@@ -2,12 +2,12 @@
 """Writes the street map's scene file, assets/scenes/game/map_scene.json, from the
 same area outlines that tools/gen_machine_pictures.py draws, so buttons, pins,
 titles and markers sit on their pictures. Run from the repository root."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_machine_pictures import AREAS, bounds  # noqa: E402
+from scene_nodes import write  # noqa: E402
 
 TITLES = {
     "machine": "Vending Machine", "main": "Main Street", "empty": "Empty Street", "apartment": "Apartment",
@@ -69,9 +69,7 @@ def main():
     scene = {"root": root, "connections": [
         ["menu", "pressed", "_on_menu_pressed"],
     ]}
-    with open("assets/scenes/game/map_scene.json", "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+    write("game/map_scene", scene)
 
 
 if __name__ == "__main__":

@@ -2,10 +2,9 @@
 """Writes the eight stomach cut-scenes of the drinks as skeleton-sprite stand-ins:
 a stomach picture with a few effect pictures, keyed in one animation each.
 Run from the repository root; it rewrites assets/scenes/animations/scenes/stomach/."""
-import json
-import os
+from scene_nodes import write
 
-OUT = "assets/scenes/animations/scenes/stomach"
+OUT = "animations/scenes/stomach/"
 STOMACH = {"type": "Sprite", "name": "Stomach", "props": {"texture": "ui/stomach/cutscene_stomach"}}
 
 
@@ -154,7 +153,6 @@ EFFECTS = {
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, (loop, length, children, tracks) in SCENES.items():
         if name in EFFECTS:
             children = children + [{"instance": EFFECTS[name], "name": "vfx"}]
@@ -162,9 +160,7 @@ def main():
                           "props": {"animation": "animation", "loop": loop,
                                     "skeleton": {"animations": {"animation": {"length": length, "tracks": tracks}}}},
                           "children": children}}
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
-            json.dump(scene, f, separators=(",", ":"))
-            f.write("\n")
+        write(OUT + name, scene, compact=True)
 
 
 if __name__ == "__main__":
