@@ -7,11 +7,23 @@ the floor and the game in turn, round after round in one display, and prints
 the median of the per-round ratios (game / floor) with the min and max, so a
 machine whose speed drifts still gives a fair comparison.
 
+A cold case gives the game and the floor each a fresh cache folder
+(XDG_CACHE_HOME), as on a first start: both then pay the system's own first
+costs too (the GL driver's shader cache lives there), and the game pays for
+whatever pictures its build did not bake.
+
+Exit is timed from the line each program prints after its last frame (the
+game's screenshot line, the floor's frame count) to the end of the process.
+
+With --before, a second build of the game (an older commit) runs in the same
+rounds, and each case prints its ratio for both.
+
 Run it in a display at least 1920x1080 (on a machine without one:
 xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/startup_bench.py).
 It builds what it measures first (the release build by default).
 
-  python3 bench/startup_bench.py [--build build/release] [--rounds 7] [--only NAME]
+  python3 bench/startup_bench.py [--build build/release] [--before OTHER_BUILD]
+                                 [--rounds 7] [--only NAME]
 """
 import argparse
 import os
@@ -25,23 +37,34 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def run(argv, env):
-    """Runs one process to its end: (wall seconds, cpu seconds, peak KiB, stdout)."""
-    start = time.perf_counter()
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    out = proc.stdout.read()
-    _, status, usage = os.wait4(proc.pid, 0)
-    wall = time.perf_counter() - start
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    if proc.returncode != 0:
-        sys.exit(f"{argv[0]} ended with {proc.returncode}: {' '.join(argv)}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, out.decode(errors="replace")
+class Run:
+    """One finished process: wall and CPU seconds, peak KiB, its output, and the
+    seconds from the first line containing `marker` to its end."""
+
+    def __init__(self, argv, env, marker=None):
+        start = time.perf_counter()
+        proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        lines, marked = [], None
+        for raw in proc.stdout:
+            if marker and marked is None and marker in raw.decode(errors="replace"):
+                marked = time.perf_counter()
+            lines.append(raw.decode(errors="replace"))
+        _, status, usage = os.wait4(proc.pid, 0)
+        end = time.perf_counter()
+        code = os.waitstatus_to_exitcode(status)
+        if code != 0:
+            sys.exit(f"{argv[0]} ended with {code}: {' '.join(argv)}")
+        self.wall = end - start
+        self.cpu = usage.ru_utime + usage.ru_stime
+        self.peak_kib = usage.ru_maxrss
+        self.out = "".join(lines)
+        self.exit = end - marked if marked is not None else None
 
 
 class Bench:
-    def __init__(self, build, rounds):
-        self.game = os.path.join(build, "rudoz")
-        self.floor = os.path.join(build, "bench", "bare_sdl_floor")
+    def __init__(self, games, floor, rounds):
+        self.games = games  # [(label, path)], the build measured last
+        self.floor = floor
         self.rounds = rounds
         self.tmp = tempfile.mkdtemp(prefix="rudoz_startup_")
         self.base_env = dict(os.environ)
@@ -53,7 +76,7 @@ class Bench:
         if resolution in self.data:
             return self.data[resolution]
         d = os.path.join(self.tmp, f"data{resolution}")
-        run([self.game, "--headless", "--frames", "1", "--data-dir", d], self.env(self.warm_cache))
+        Run([self.games[-1][1], "--headless", "--frames", "1", "--data-dir", d], self.env(self.warm_cache))
         settings = os.path.join(d, "config.dat")
         with open(settings, encoding="utf-8") as f:
             text = f.read()
@@ -67,38 +90,44 @@ class Bench:
     def env(self, cache, audio=None):
         e = dict(self.base_env)
         e["XDG_CACHE_HOME"] = cache
+        e.pop("SDL_AUDIODRIVER", None)
         if audio:
             e["SDL_AUDIODRIVER"] = audio
         return e
 
-    def cold_cache(self):
-        d = tempfile.mkdtemp(dir=self.tmp, prefix="cold_")
-        return d
-
-    def pair(self, game_argv, floor_argv, cache, audio=None):
-        """Per round (game, floor) measurements."""
-        rows = []
+    def rows(self, game_args, floor_argv, cold=False, audio=None, game_marker=None, floor_marker=None):
+        """Per round: (floor run, [run of each game]), in the order floor, games."""
+        out = []
         for _ in range(self.rounds):
-            c = cache() if callable(cache) else cache
-            g = run(game_argv, self.env(c, audio))
-            f = run(floor_argv, self.env(self.warm_cache))
-            rows.append((g, f))
-            if callable(cache):
+            caches = []
+
+            def cache():
+                if not cold:
+                    return self.warm_cache
+                c = tempfile.mkdtemp(dir=self.tmp, prefix="cold_")
+                caches.append(c)
+                return c
+
+            f = Run(floor_argv, self.env(cache()), floor_marker)
+            g = [Run([path, *game_args], self.env(cache(), audio), game_marker) for _, path in self.games]
+            out.append((f, g))
+            for c in caches:
                 shutil.rmtree(c, ignore_errors=True)
-        return rows
+        return out
 
 
 def spread(values):
-    return f"{statistics.median(values):6.2f}x  ({min(values):.2f} to {max(values):.2f})"
+    return f"{statistics.median(values):5.2f}x ({min(values):.2f}-{max(values):.2f})"
 
 
 def ms(values):
-    return f"{statistics.median(values) * 1000:7.1f} ms"
+    return f"{statistics.median(values) * 1000:6.1f} ms"
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
+    ap.add_argument("--before", default="", help="another build of the game, measured in the same rounds")
     ap.add_argument("--rounds", type=int, default=7)
     ap.add_argument("--only", default="", help="run only the cases whose name contains this")
     ap.add_argument("--no-build", action="store_true")
@@ -106,69 +135,83 @@ def main():
     if not os.environ.get("DISPLAY"):
         sys.exit('no DISPLAY: run under xvfb-run -a -s "-screen 0 1920x1080x24"')
     if not args.no_build:
-        subprocess.run(["cmake", "--build", args.build, "--target", "rudoz", "bare_sdl_floor", "render_bench"],
-                       check=True, stdout=subprocess.DEVNULL)
-    b = Bench(args.build, max(1, args.rounds))
+        subprocess.run(["cmake", "--build", args.build, "--target", "all"], check=True, stdout=subprocess.DEVNULL)
+    games = [("after" if args.before else "game", os.path.join(args.build, "rudoz"))]
+    if args.before:
+        games.insert(0, ("before", os.path.join(args.before, "rudoz")))
+    b = Bench(games, os.path.join(args.build, "bench", "bare_sdl_floor"), max(1, args.rounds))
+    width = 56
     try:
         d720, d1080 = b.data_dir(1), b.data_dir(2)
-        run([b.game, "--data-dir", d720, "--frames", "1"], b.env(b.warm_cache))
-        run([b.game, "--data-dir", d720, "--scene", "game/main_menu", "--frames", "1"], b.env(b.warm_cache))
-        run([b.game, "--data-dir", d1080, "--scene", "game/main_menu", "--frames", "1"], b.env(b.warm_cache))
+        for _, game in games:
+            for d in (d720, d1080):
+                Run([game, "--data-dir", d, "--scene", "game/main_menu", "--frames", "1"], b.env(b.warm_cache))
+            Run([game, "--data-dir", d720, "--frames", "1"], b.env(b.warm_cache))
         floor = [b.floor]
-        print(f"{b.rounds} rounds each, game / floor, median (min to max)")
+        print(f"{b.rounds} rounds each, game / floor, median of the rounds' ratios (min-max)")
+        print(f"{'case':<{width}}" + "".join(f"{label:<24}" for label, _ in games))
 
         def case(name, text):
             if args.only and args.only not in name:
                 return False
-            print(f"{text:<58}", end="", flush=True)
+            print(f"{text:<{width}}", end="", flush=True)
             return True
 
-        boot = [b.game, "--data-dir", d720, "--frames", "1"]
-        menu = [b.game, "--data-dir", d720, "--scene", "game/main_menu", "--frames", "1"]
+        def columns(rows, value):
+            """One column a game: the rounds' ratios of `value(game run, floor run)`."""
+            return "".join(f"{spread([value(g[i], f) for f, g in rows]):<24}" for i in range(len(games)))
+
+        wall = lambda g, f: g.wall / f.wall  # noqa: E731
+        boot = ["--data-dir", d720, "--frames", "1"]
+        menu = ["--data-dir", d720, "--scene", "game/main_menu", "--frames", "1"]
         if case("boot-warm", "boot, first frame, warm picture cache (wall)"):
-            rows = b.pair(boot, floor, b.warm_cache)
-            print(spread([g[0] / f[0] for g, f in rows]), " floor", ms([f[0] for _, f in rows]))
-        if case("boot-cold", "boot, first frame, cold picture cache (wall)"):
-            rows = b.pair(boot, floor, b.cold_cache)
-            print(spread([g[0] / f[0] for g, f in rows]))
-        if case("menu-cold", "main menu, first frame, cold picture cache (wall)"):
-            rows = b.pair(menu, floor, b.cold_cache)
-            print(spread([g[0] / f[0] for g, f in rows]))
-        if case("audio", "boot, first frame, with an audio device (wall)"):
-            with_device = b.pair(boot, floor, b.warm_cache, audio="dummy")
-            without = b.pair(boot, floor, b.warm_cache)
-            print(spread([g[0] / f[0] for g, f in with_device]))
-            extra = [g1[0] - g0[0] for (g1, _), (g0, _) in zip(with_device, without)]
-            print(f"{'  the device costs the run (open and close)':<58}{ms(extra)}")
-        for res, size, d in ((1, ("1280", "720"), d720), (2, ("1920", "1080"), d1080)):
+            rows = b.rows(boot, floor)
+            print(columns(rows, wall), "floor", ms([f.wall for f, _ in rows]))
+        if case("boot-cold", "boot, first frame, cold cache (wall)"):
+            rows = b.rows(boot, floor, cold=True)
+            print(columns(rows, wall), "floor", ms([f.wall for f, _ in rows]))
+        if case("menu-cold", "main menu, first frame, cold cache (wall)"):
+            rows = b.rows(menu, floor, cold=True)
+            print(columns(rows, wall))
+        if case("exit", "exit after the last frame, with an audio device"):
+            shot = os.path.join(b.tmp, "last_frame.png")
+            exit_args = (boot + ["--screenshot", shot], floor)
+            marks = dict(game_marker="screenshot", floor_marker="frames")
+            with_device = b.rows(*exit_args, audio="dummy", **marks)
+            without = b.rows(*exit_args, **marks)
+            print("".join(f"{ms([g[i].exit for _, g in with_device]):<24}" for i in range(len(games))),
+                  "floor", ms([f.exit for f, _ in with_device]))
+            print(f"{'  the device adds to the exit (with - without)':<{width}}" +
+                  "".join(f"{ms([gw[i].exit - g0[i].exit for (_, gw), (_, g0) in zip(with_device, without)]):<24}"
+                          for i in range(len(games))))
+        for size, d in ((("1280", "720"), d720), (("1920", "1080"), d1080)):
             label = f"{size[0]}x{size[1]}"
             if case(f"memory-{label}", f"main menu, peak resident memory over 3 s, {label}"):
-                rows = b.pair([b.game, "--data-dir", d, "--scene", "game/main_menu", "--seconds", "3"],
-                              floor + ["--seconds", "3", "--size", *size], b.warm_cache)
-                print(spread([g[2] / f[2] for g, f in rows]), f" {statistics.median(g[2] for g, _ in rows) / 1024:.0f} MiB")
-                if res == 2:
+                rows = b.rows(["--data-dir", d, "--scene", "game/main_menu", "--seconds", "3"],
+                              floor + ["--seconds", "3", "--size", *size])
+                print(columns(rows, lambda g, f: g.peak_kib / f.peak_kib))
+                if size[1] == "1080":
                     # Both run 3 s at 60 frames a second: CPU per frame over the run.
-                    gcpu = [g[1] / 180 for g, _ in rows]
-                    fcpu = [f[1] / 180 for _, f in rows]
-                    print(f"{'main menu, CPU per frame over 3 s, 1920x1080':<58}"
-                          f"{spread([g / f for g, f in zip(gcpu, fcpu)])}  {ms(gcpu)}")
-        render_bench = os.path.join(args.build, "bench", "render_bench")
-        if os.path.exists(render_bench) and case("frame-work", "main menu, p95 frame work at 1920x1080 / a bare present"):
-            out = subprocess.run([render_bench,
-                                  "--benchmark_filter=MainMenuIdle", "--benchmark_format=csv"],
-                                 check=True, capture_output=True, text=True).stdout
-            lines = [l for l in out.splitlines() if l.startswith('"BM_MainMenuIdle')]
-            head = [l for l in out.splitlines() if l.startswith("name,")]
-            if lines and head:
-                cols = [c.strip('"') for c in head[0].split(",")]
-                vals = lines[0].split(",")
-                row = dict(zip(cols, vals))
-                print(f"{float(row.get('ratio_p95', 0)):6.2f}x   p95 {float(row.get('p95_ms', 0)):.2f} ms, "
-                      f"bare present {float(row.get('bare_p95_ms', 0)):.2f} ms, "
-                      f"CPU {float(row.get('cpu_ms_per_frame', 0)):.2f} ms a frame, "
-                      f"{float(row.get('frames_drawn', 0)):.0f} of {row.get('iterations')} frames drawn")
-            else:
-                print("no result")
+                    print(f"{'main menu, CPU per frame over 3 s, 1920x1080':<{width}}" +
+                          columns(rows, lambda g, f: g.cpu / f.cpu) +
+                          " game " + " / ".join(ms([g[i].cpu / 180 for _, g in rows]) for i in range(len(games))))
+        if case("frame-work", "main menu, p95 frame work at 1920x1080 / a bare present"):
+            results = [[] for _ in games]
+            for _ in range(b.rounds):
+                for i, (_, game) in enumerate(games):
+                    bench = os.path.join(os.path.dirname(game), "bench", "render_bench")
+                    out = subprocess.run([bench, "--benchmark_filter=MainMenuIdle", "--benchmark_format=csv"],
+                                         check=True, capture_output=True, text=True).stdout
+                    head = [line for line in out.splitlines() if line.startswith("name,")]
+                    row = [line for line in out.splitlines() if line.startswith('"BM_MainMenuIdle')]
+                    if head and row:
+                        results[i].append(dict(zip([c.strip('"') for c in head[0].split(",")], row[0].split(","))))
+            print("".join(f"{spread([float(r['ratio_p95']) for r in res]):<24}" for res in results))
+            print(f"{'  p95 / bare present / CPU a frame / frames drawn':<{width}}" + "".join(
+                f"{statistics.median(float(r['p95_ms']) for r in res):.1f}/"
+                f"{statistics.median(float(r['bare_p95_ms']) for r in res):.1f}/"
+                f"{statistics.median(float(r['cpu_ms_per_frame']) for r in res):.1f} ms "
+                f"{statistics.median(float(r['frames_drawn']) for r in res):.0f}".ljust(24) for res in results))
     finally:
         shutil.rmtree(b.tmp, ignore_errors=True)
 

@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
         const Uint64 now = SDL_GetTicks64();
         if (seconds > 0 && next > now) SDL_Delay(Uint32(next - now));
     } while (double(SDL_GetTicks64() - start) < seconds * 1000);
+    // Said at once: the start-up bench times the exit from this line.
     std::printf("%llu frames\n", static_cast<unsigned long long>(frames));
+    std::fflush(stdout);
     SDL_DestroyTexture(text);
     SDL_FreeSurface(line);
     TTF_CloseFont(font);

@@ -7,20 +7,32 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include <unistd.h>
+
+#include "engine/platform.hpp"
 
 namespace rudoz {
 
 namespace fs = std::filesystem;
 
 namespace {
-// Version 2 added the checksum and the opacity flag.
-constexpr char MAGIC[8] = {'R', 'Z', 'P', 'X', 'C', 'A', 'C', '2'};
+// Version 2 added the checksum and the opacity flag; version 3 keys entries
+// by the file's contents instead of its path and time stamp.
+constexpr char MAGIC[8] = {'R', 'Z', 'P', 'X', 'C', 'A', 'C', '3'};
 constexpr uint32_t MAX_SIDE = 16384;
+// A picture file larger than this is never cached (the game's are far smaller).
+constexpr size_t MAX_PICTURE_FILE = 16u << 20;
 
 bool rgba32(SDL_Surface* s) { return s && s->format->format == SDL_PIXELFORMAT_RGBA32; }
+
+// One step of the 64-bit multiply-xor hash over eight bytes.
+uint64_t mix(uint64_t h, uint64_t word) {
+    h = (h ^ word) * 0x100000001b3ull;
+    return h ^ (h >> 29);
+}
 }  // namespace
 
 // One pass over the pixels, eight bytes at a time: a row's alpha bytes are
@@ -38,8 +50,7 @@ PixelSummary summarise_pixels(SDL_Surface* s) {
         for (; x + 8 <= row_bytes; x += 8) {
             uint64_t w;
             std::memcpy(&w, row + x, 8);
-            h = (h ^ w) * 0x100000001b3ull;
-            h ^= h >> 29;
+            h = mix(h, w);
             alpha_and &= w;
         }
         // Two pixels a word: their alpha bytes are bytes 3 and 7.
@@ -60,28 +71,43 @@ std::string PictureCache::default_folder() {
     return "";
 }
 
-std::string PictureCache::key(const std::string& file, int width, int height) const {
+std::string PictureCache::baked_folder() {
+    const fs::path exe = platform::executable_dir();
+    if (exe.empty()) return "";
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return "";
-    const auto stamp = fs::last_write_time(file, ec);
-    if (ec) return "";
-    return fs::absolute(file, ec).string() + "|" + std::to_string(size) + "|" +
-           std::to_string(stamp.time_since_epoch().count()) + "|" + std::to_string(width) + "x" +
-           std::to_string(height);
+    for (const fs::path& dir : {exe / ".." / "share" / "rudoz" / "baked_pictures", exe / "baked_pictures"})
+        if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
+    return "";
 }
 
-std::string PictureCache::entry_path(const std::string& k) const {
+// The file's bytes hashed eight at a time, with its length and the raster size.
+std::string PictureCache::key(const std::string& file, int width, int height) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "";
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || bytes.size() > MAX_PICTURE_FILE) return "";
+    uint64_t h = 0xcbf29ce484222325ull;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = mix(h, w);
+    }
+    for (; i < bytes.size(); ++i) h = (h ^ uint8_t(bytes[i])) * 0x100000001b3ull;
+    char out[96];
+    std::snprintf(out, sizeof out, "svg %016llx %zu|%dx%d", static_cast<unsigned long long>(h), bytes.size(), width,
+                  height);
+    return out;
+}
+
+std::string PictureCache::entry_path(const std::string& folder, const std::string& k) {
     char name[32];
     std::snprintf(name, sizeof name, "%016zx.rgba", std::hash<std::string>{}(k));
-    return folder_ + "/" + name;
+    return folder + "/" + name;
 }
 
-bool PictureCache::has(const std::string& file, int width, int height) const {
-    if (!enabled()) return false;
-    const std::string k = key(file, width, height);
-    if (k.empty()) return false;
-    std::ifstream in(entry_path(k), std::ios::binary);
+bool PictureCache::entry_matches(const std::string& path, const std::string& k) {
+    std::ifstream in(path, std::ios::binary);
     char magic[8];
     uint32_t key_len = 0;
     if (!in || !in.read(magic, 8) || std::memcmp(magic, MAGIC, 8) != 0) return false;
@@ -90,14 +116,32 @@ bool PictureCache::has(const std::string& file, int width, int height) const {
     return in.read(stored.data(), std::streamsize(key_len)) && stored == k;
 }
 
-// An entry: magic, key length and key, width, height, opaque flag, checksum,
-// then the rows of pixels.
+bool PictureCache::has(const std::string& file, int width, int height) const {
+    if (!enabled() && baked_.empty()) return false;
+    const std::string k = key(file, width, height);
+    if (k.empty()) return false;
+    for (const std::string* folder : {&folder_, &baked_})
+        if (!folder->empty() && entry_matches(entry_path(*folder, k), k)) return true;
+    return false;
+}
+
 SDL_Surface* PictureCache::load(const std::string& file, int width, int height, bool* opaque) const {
-    if (!enabled() || width <= 0 || height <= 0 || uint32_t(width) > MAX_SIDE || uint32_t(height) > MAX_SIDE)
+    if ((!enabled() && baked_.empty()) || width <= 0 || height <= 0 || uint32_t(width) > MAX_SIDE ||
+        uint32_t(height) > MAX_SIDE)
         return nullptr;
     const std::string k = key(file, width, height);
     if (k.empty()) return nullptr;
-    std::ifstream in(entry_path(k), std::ios::binary);
+    for (const std::string* folder : {&folder_, &baked_})
+        if (!folder->empty())
+            if (SDL_Surface* s = read_entry(entry_path(*folder, k), k, width, height, opaque)) return s;
+    return nullptr;
+}
+
+// An entry: magic, key length and key, width, height, opaque flag, checksum,
+// then the rows of pixels.
+SDL_Surface* PictureCache::read_entry(const std::string& path, const std::string& k, int width, int height,
+                                      bool* opaque) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     char magic[8];
     uint32_t key_len = 0, w = 0, h = 0;
@@ -142,7 +186,7 @@ void PictureCache::store(const std::string& file, int width, int height, SDL_Sur
     fs::create_directories(folder_, ec);
     // Threads and processes storing the same entry each write their own file.
     static std::atomic<unsigned> serial{0};
-    const std::string path = entry_path(k);
+    const std::string path = entry_path(folder_, k);
     const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

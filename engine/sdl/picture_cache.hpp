@@ -2,8 +2,13 @@
 // Rasterised SVGs kept on disk, so a picture is rasterised once per size rather
 // than at every start (a full-screen picture takes SDL2_image's rasteriser half
 // a second). Entries are raw RGBA with a checksum and whether every pixel is
-// opaque, keyed by the file, its size and time stamp, and the raster size; a
-// damaged or stale entry is a miss, so the picture is rasterised again.
+// opaque, keyed by the file's contents and the raster size, so an entry serves
+// the same picture wherever it is installed; a damaged or stale entry is a
+// miss, so the picture is rasterised again.
+//
+// Beside the user's cache a build can ship a read-only one (`baked_folder`):
+// the first frames' pictures rasterised when the game was built, so even a
+// first start on a machine shows them without rasterising.
 #include <SDL.h>
 
 #include <cstdint>
@@ -20,10 +25,15 @@ PixelSummary summarise_pixels(SDL_Surface* rgba32);
 
 class PictureCache {
 public:
-    // An empty folder turns the cache off.
-    explicit PictureCache(std::string folder) : folder_(std::move(folder)) {}
+    // An empty folder turns the cache off; `baked`, when given, is read after
+    // it and never written.
+    explicit PictureCache(std::string folder, std::string baked = "")
+        : folder_(std::move(folder)), baked_(std::move(baked)) {}
     // The usual folder: $XDG_CACHE_HOME/rudoz/pictures, or ~/.cache/rudoz/pictures.
     static std::string default_folder();
+    // The build's own pictures: share/rudoz/baked_pictures of an installed game,
+    // or baked_pictures beside the program in a build tree; "" when there are none.
+    static std::string baked_folder();
 
     // A new RGBA32 surface, or null on a miss; `opaque` tells whether every
     // pixel is. Safe to call from several threads.
@@ -36,9 +46,13 @@ public:
     bool enabled() const { return !folder_.empty(); }
 
 private:
-    std::string key(const std::string& file, int width, int height) const;
-    std::string entry_path(const std::string& key) const;
+    static std::string key(const std::string& file, int width, int height);
+    static std::string entry_path(const std::string& folder, const std::string& key);
+    static SDL_Surface* read_entry(const std::string& path, const std::string& key, int width, int height,
+                                   bool* opaque);
+    static bool entry_matches(const std::string& path, const std::string& key);
     std::string folder_;
+    std::string baked_;
 };
 
 }  // namespace rudoz

@@ -15,9 +15,13 @@ namespace rudoz {
 class SdlTextureLoader : public TextureLoader {
 public:
     // `alive` is the renderer's life token: textures outliving it are not freed twice.
+    // `baked_folder` is the build's read-only picture cache, read after `cache_folder`.
     SdlTextureLoader(SDL_Renderer* renderer, std::weak_ptr<bool> alive, float raster_scale,
-                     std::string cache_folder = "")
-        : renderer_(renderer), alive_(std::move(alive)), raster_scale_(raster_scale), cache_(std::move(cache_folder)) {}
+                     std::string cache_folder = "", std::string baked_folder = "")
+        : renderer_(renderer),
+          alive_(std::move(alive)),
+          raster_scale_(raster_scale),
+          cache_(std::move(cache_folder), std::move(baked_folder)) {}
 
     std::shared_ptr<void> upload(const std::string& file, Vector2 logical_size) override;
     std::vector<std::shared_ptr<void>> upload_many(const std::vector<PictureFile>& files) override;

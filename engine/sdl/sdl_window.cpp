@@ -23,6 +23,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     std::unique_ptr<Window> w(new Window());
     w->picture_cache_ = options.picture_cache;
+    w->baked_pictures_ = options.baked_pictures;
     const WindowSize& size = WINDOW_SIZES[size_t(std::clamp(options.size_index, 0, 2))];
     // The window is made in its mode at once: changing it afterwards waits on the window manager.
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -84,7 +85,8 @@ void Window::update_scale() {
     if (s == loader_scale_) return;
     loader_scale_ = s;
     canvas_->set_raster_scale(s);
-    textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, std::max(1.0f, s), picture_cache_));
+    textures().set_loader(std::make_shared<SdlTextureLoader>(renderer_, alive_, std::max(1.0f, s), picture_cache_,
+                                                                baked_pictures_));
     if (fonts_) fonts_->set_raster_scale(s);
 }
 

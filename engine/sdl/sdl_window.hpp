@@ -29,6 +29,7 @@ struct WindowOptions {
     int size_index = 1;
     bool software = false;  // force SDL's software renderer
     std::string picture_cache = PictureCache::default_folder();  // "" for none
+    std::string baked_pictures = PictureCache::baked_folder();   // "" for none
 };
 
 class Window {
@@ -77,7 +78,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     std::shared_ptr<SdlFonts> fonts_;
     int mode_ = WINDOWED;
-    std::string picture_cache_;
+    std::string picture_cache_, baked_pictures_;
     float loader_scale_ = 0;
 };
 

@@ -109,3 +109,49 @@ TEST(PictureCache, NeverServesAnEntryWhosePixelsWereDamaged) {
     SDL_FreeSurface(s);
     fs::remove_all(dir);
 }
+
+// The build's baked folder is read after the user's cache and never written;
+// entries follow a picture's contents, so a copy installed elsewhere still hits.
+TEST(PictureCache, ServesTheBuildsBakedPicturesWhereverTheGameIsInstalled) {
+    const char* tmp = std::getenv("RUDOZ_TEST_TMP");
+    const fs::path dir = fs::path(tmp ? tmp : "/tmp") / ("picture_cache_baked_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "build" / "assets");
+    fs::create_directories(dir / "installed" / "assets");
+    const std::string built = (dir / "build" / "assets" / "pic.svg").string();
+    const std::string installed = (dir / "installed" / "assets" / "pic.svg").string();
+    std::ofstream(built) << "<svg viewBox=\"0 0 10 10\"></svg>";
+    fs::copy_file(built, installed);
+    SDL_Surface* s = gradient(30, 20);
+    PictureCache((dir / "baked").string()).store(built, 30, 20, s);
+
+    const PictureCache cache((dir / "user").string(), (dir / "baked").string());
+    EXPECT_TRUE(cache.has(installed, 30, 20));
+    SDL_Surface* back = cache.load(installed, 30, 20);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::memcmp(back->pixels, s->pixels, size_t(s->pitch) * 20), 0);
+    SDL_FreeSurface(back);
+    EXPECT_FALSE(fs::exists(dir / "user")) << "a baked hit writes nothing";
+    // Another size, or the picture changed since the build: a miss, stored in
+    // the user's cache only.
+    EXPECT_EQ(cache.load(installed, 60, 40), nullptr);
+    std::ofstream(installed, std::ios::app) << "<!-- changed -->";
+    EXPECT_FALSE(cache.has(installed, 30, 20));
+    EXPECT_EQ(cache.load(installed, 30, 20), nullptr);
+    const auto baked_files = [&] {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "baked")) ++n;
+        return n;
+    };
+    cache.store(installed, 30, 20, s);
+    EXPECT_EQ(baked_files(), 1u);
+    back = cache.load(installed, 30, 20);
+    EXPECT_NE(back, nullptr);
+    SDL_FreeSurface(back);
+    // With no user cache, the baked one still serves.
+    const PictureCache baked_only("", (dir / "baked").string());
+    back = baked_only.load(built, 30, 20);
+    EXPECT_NE(back, nullptr);
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(s);
+    fs::remove_all(dir);
+}

@@ -31,6 +31,7 @@ protected:
         fs::create_directories(dir_);
         WindowOptions o;
         o.picture_cache = "";  // every picture is rasterised
+        o.baked_pictures = "";
         window_ = WindowFrontend::open(tree_, o);
         ASSERT_TRUE(window_);
         auto scene = std::make_unique<Node2D>("scene");
