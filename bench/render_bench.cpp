@@ -188,7 +188,7 @@ void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
     GameServices services;
     services.data_dir = data;
     install_game(tree, std::move(services));
-    const std::vector<double> bare = bare_presents(window->window());
+    bare_presents(window->window());  // the renderer warmed up
     if (!tree.change_scene("game/main_menu")) {
         state.SkipWithError("no main menu");
         return;
@@ -199,15 +199,26 @@ void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
         window->draw_frame();
     };
     for (int i = 0; i < 60; ++i) frame();  // pictures made, the menu settled
-    std::vector<double> times;
+    // A bare present after every tenth frame, so the two are measured under
+    // the same load of a shared machine; neither's CPU counts for the other.
+    std::vector<double> times, bare;
     const uint64_t drawn0 = window->frames_drawn();
-    const std::clock_t cpu0 = std::clock();
+    double cpu_ms = 0;
     for (auto _ : state) {
+        const std::clock_t cpu = std::clock();
         auto t = Clock::now();
         frame();
         times.push_back(ms_since(t));
+        cpu_ms += 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        if (times.size() % 10 == 0) {
+            state.PauseTiming();
+            t = Clock::now();
+            window->window().begin_frame(Color{0, 0, 0, 1});
+            window->window().present();
+            bare.push_back(ms_since(t));
+            state.ResumeTiming();
+        }
     }
-    const double cpu_ms = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
     report_times(state, times);
     const double bare_p95 = p95_of(bare);
     state.counters["bare_p95_ms"] = bare_p95;

@@ -37,7 +37,31 @@ void SdlCanvas::draw_texture_region(const TextureRef& texture, const Rect2& dst,
                              t.apply(dst.position + Vector2{0, dst.size.y}), t.apply(rect_end(dst))};
     const Color c = tinted(tint);
     const Color colors[4] = {c, c, c, c};
-    quad(static_cast<SDL_Texture*>(texture->gpu.get()), corners, uv, colors);
+    auto* tex = static_cast<SDL_Texture*>(texture->gpu.get());
+    sample_for(tex, corners, uv);
+    quad(tex, corners, uv, colors);
+}
+
+// A picture drawn pixel for pixel onto whole window pixels (a backdrop at its
+// raster size) looks the same sampled nearest as smoothed, and costs a
+// software GL much less; every other draw is smoothed. The mode is changed
+// only when it must be, after the draws queued with the old one.
+void SdlCanvas::sample_for(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv) {
+    int tw = 0, th = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return;
+    const double s = raster_scale_;
+    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-3; };
+    const double x0 = corners[0].x * s, y0 = corners[0].y * s;
+    const double w = (corners[3].x - corners[0].x) * s, h = (corners[3].y - corners[0].y) * s;
+    const bool axis_aligned = corners[1].y == corners[0].y && corners[2].x == corners[0].x;
+    const bool pixel_for_pixel = axis_aligned && whole(x0) && whole(y0) && whole(uv.position.x * tw) &&
+                                 whole(uv.position.y * th) && std::fabs(w - uv.size.x * tw) < 1e-3 &&
+                                 std::fabs(h - uv.size.y * th) < 1e-3;
+    const SDL_ScaleMode want = pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(tex, &now) != 0 || now == want) return;
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(tex, want);
 }
 
 // A missing picture: a dark violet box with a crossed frame and its path, so it

@@ -30,6 +30,7 @@ public:
 private:
     void quad(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv, const Color colors[4]);
     void draw_placeholder(const TextureRef& texture, const Rect2& dst, Color tint);
+    void sample_for(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv);
     SDL_Renderer* renderer_;
     std::shared_ptr<SdlFonts> fonts_;
     float raster_scale_ = 1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/render/sprite.hpp"
@@ -119,4 +120,58 @@ TEST_F(WindowFrames, AFrameLikeTheOneShownIsLeftOutUntilSomethingMoves) {
     window_->draw_frame();
     EXPECT_EQ(window_->frames_drawn(), 6u);
     EXPECT_TRUE(fs::exists(dir_ / "asked.png"));
+}
+
+// A picture drawn pixel for pixel onto whole window pixels is sampled nearest
+// (cheaper on a software GL) and looks exactly as smoothed; one scaled or
+// placed between pixels stays smoothed.
+TEST_F(WindowFrames, APictureDrawnPixelForPixelIsSampledNearestAndLooksTheSame) {
+    const fs::path shot = dir_ / "nearest.png";
+    ASSERT_TRUE(window_->draw_and_save(shot.string()));
+    auto* tex = static_cast<SDL_Texture*>(shown_->texture_ref()->gpu.get());
+    ASSERT_NE(tex, nullptr);
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    ASSERT_EQ(SDL_GetTextureScaleMode(tex, &mode), 0);
+    EXPECT_EQ(mode, SDL_ScaleModeNearest);
+    // The same draw smoothed, made through SDL as the canvas makes it.
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_Renderer* r = window_->window().renderer();
+    window_->window().begin_frame(Color{0, 0, 0, 1});
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[4] = {{{100, 100}, white, {0, 0}},
+                             {{100.0f + float(w), 100}, white, {1, 0}},
+                             {{100, 100.0f + float(h)}, white, {0, 1}},
+                             {{100.0f + float(w), 100.0f + float(h)}, white, {1, 1}}};
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(r, tex, v, 4, indices, 6);
+    const fs::path smooth = dir_ / "smooth.png";
+    ASSERT_TRUE(window_->window().save_screenshot(smooth.string()));
+    window_->window().present();
+    SDL_Surface* a = IMG_Load(shot.string().c_str());
+    SDL_Surface* b = IMG_Load(smooth.string().c_str());
+    ASSERT_TRUE(a && b);
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+    int differing = 0;
+    for (int y = 90; y < 110 + h; ++y)
+        for (int x = 90; x < 110 + w; ++x)
+            differing += std::memcmp(static_cast<uint8_t*>(ca->pixels) + y * ca->pitch + x * 4,
+                                     static_cast<uint8_t*>(cb->pixels) + y * cb->pitch + x * 4, 3) != 0;
+    EXPECT_EQ(differing, 0);
+    for (SDL_Surface* s : {a, b, ca, cb}) SDL_FreeSurface(s);
+    // Scaled, or between pixels: smoothed again.
+    struct Case {
+        const char* what;
+        Vector2 position, scale;
+    };
+    for (const Case& c : {Case{"scaled", {100, 100}, {1.5, 1.5}}, Case{"between pixels", {100.5, 100}, {1, 1}}}) {
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        shown_->set_position(c.position);
+        shown_->set_scale(c.scale);
+        window_->draw_frame();
+        ASSERT_EQ(SDL_GetTextureScaleMode(tex, &mode), 0);
+        EXPECT_EQ(mode, SDL_ScaleModeLinear) << c.what;
+    }
 }
