@@ -1,11 +1,15 @@
 #include "engine/storage.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "support/temp_dir.hpp"
@@ -183,4 +187,41 @@ TEST(Storage, TemporariesOfKilledWritesAreClearedAndNeverBlockAWrite) {
     EXPECT_TRUE(fs::exists(fresh));
     EXPECT_EQ(s.list(), std::vector<std::string>{"wdata.dat"});
     EXPECT_EQ(log.count("removed 5 unfinished temporary files"), 1u);
+}
+
+// A game killed in the middle of saving, at whatever point the kill lands,
+// leaves a save that reads whole: the one before or the one being written.
+TEST(Storage, AGameKilledWhileSavingLeavesTheSaveWhole) {
+    TempDir tmp;
+    const auto version = [](int n) {
+        std::string bytes = "save " + std::to_string(n) + "\n";
+        bytes.resize(256 * 1024, char('a' + n % 26));
+        return bytes;
+    };
+    const auto whole = [&](const std::string& bytes) {
+        const int n = std::atoi(bytes.c_str() + 5);
+        return bytes.rfind("save ", 0) == 0 && bytes == version(n);
+    };
+    ASSERT_TRUE(Storage(tmp.path()).write_atomic("wdata.dat", version(0)));
+    for (int kill_round = 0; kill_round < 4; ++kill_round) {
+        const std::string before = slurp(tmp.path() / "wdata.dat");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The child saves again and again until it is killed.
+            Storage s(tmp.path());
+            for (int n = 1;; ++n) s.write_atomic("wdata.dat", version(n + kill_round * 100000));
+        }
+        // Killed once it is saving (the file has changed at least once),
+        // somewhere inside one of its writes.
+        for (int i = 0; i < 2000 && slurp(tmp.path() / "wdata.dat") == before; ++i) ::usleep(2000);
+        ::usleep(useconds_t(1000 * (kill_round * 3 + 1)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const Storage::ReadResult r = Storage(tmp.path()).read("wdata.dat");
+        ASSERT_EQ(r.status, Storage::ReadStatus::Ok);
+        EXPECT_TRUE(whole(r.bytes)) << "round " << kill_round << ": " << r.bytes.substr(0, 16);
+    }
+    EXPECT_EQ(Storage(tmp.path()).list(), std::vector<std::string>{"wdata.dat"});
 }
