@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/ui/label.hpp"
+#include "game/narrative/bg_dialogues.hpp"
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/food_storage.hpp"
 #include "model/escalation.hpp"
@@ -30,6 +32,37 @@ TEST(Streets, EveryStreetOpensWithItsParts) {
             EXPECT_NE(street->get_node(part), nullptr) << key << " " << part;
         EXPECT_EQ(street->get_node("walkers")->child_count(), 5u);
         s.run.tree.advance(5.0);
+    }
+}
+
+Rect2 screen_rect(const Control& c) {
+    const Vector2 a = c.global_transform().apply({0, 0});
+    const Vector2 b = c.global_transform().apply(c.combined_size());
+    return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+TEST(Streets, FourRemarksLeaveTheArrowsToTheNextStreetsInSight) {
+    for (const char* key : begging::STREETS) {
+        SCOPED_TRACE(key);
+        StreetRun s;
+        LevelScene* street = s.open_quiet(key);
+        ASSERT_NE(street, nullptr);
+        auto* remarks = street->get_node_as<BgDialogues>("BG_Dialogues");
+        ASSERT_NE(remarks, nullptr);
+        for (int i = 0; i < 4; ++i) remarks->add_comment();
+        s.run.tree.advance(1.0);
+        collect_draw_list(s.run.tree.root());
+        Node* column = remarks->get_node("Column");
+        ASSERT_EQ(column->child_count(), 4u);
+        for (const char* arrow : {"UI/left", "UI/right"}) {
+            auto* a = street->get_node_as<Control>(arrow);
+            ASSERT_NE(a, nullptr) << arrow;
+            for (size_t i = 0; i < column->child_count(); ++i) {
+                auto* plate = column->child(i)->as<Control>();
+                ASSERT_NE(plate, nullptr);
+                EXPECT_FALSE(screen_rect(*plate).intersects(screen_rect(*a))) << "remark " << i << " covers " << arrow;
+            }
+        }
     }
 }
 
