@@ -138,13 +138,7 @@ void NpcScene::draw_npc_body() {
     std::string path = "game/npc/" + key + "/" + key + "_" + npc_form;
     if (auto spine = AnimationCatalogue::get_npc_spine_path(npc_form, "front", key)) path = *spine;
     clear_holder(*holder, true);
-    if (!tree()->scenes().exists(path)) {
-        log_error(path + " path not found");
-        return;
-    }
-    auto body = tree()->scenes().instance(path);
-    if (!body) return;
-    Node* added = holder->add_child_node(std::move(body));
+    Node* added = holder->add_child_node(body_or_placeholder(path));
     for (Node* child : added->children())
         if (auto* sprite = dynamic_cast<AnimatedSprite*>(child)) sprite->set("animation", Variant("default"));
 }

@@ -67,12 +67,7 @@ void SpecialNpcScene::draw_npc_body() {
         log_error(path + " path not found");
         path = STILL_FOLDER + npc_key();
     }
-    std::unique_ptr<Node> body = tree()->scenes().exists(path) ? tree()->scenes().instance(path) : nullptr;
-    if (!body) {
-        if (path != npc_body_path()) log_error(path + " path not found");
-        return;
-    }
-    Node* added = holder->add_child_node(std::move(body));
+    Node* added = holder->add_child_node(body_or_placeholder(path));
     for (Node* child : added->children())
         if (auto* sprite = dynamic_cast<AnimatedSprite*>(child)) sprite->set_animation("default");
 }

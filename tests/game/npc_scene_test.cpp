@@ -376,6 +376,20 @@ TEST(NpcEncounter, EveryEncounterOpensWithItsPartsAndName) {
     }
 }
 
+TEST(NpcEncounter, AFormWithoutABodyShowsTheLabelledStandIn) {
+    // A hand-edited save (or a form drawn later) names a form with no body scene:
+    // the encounter shows the placeholder where the NPC stands, with a log line.
+    NpcRun s;
+    NpcScene* scene = s.encounter("oldwoman");
+    ASSERT_NE(scene, nullptr);
+    s.transform.npc_curr_form[Key("oldwoman")] = Variant("healthy99");
+    LogCapture log;
+    scene->draw_npc_body();
+    s.wait(0.1);
+    EXPECT_NE(scene->get_node(std::string(NpcScene::NPC_HOLDER) + "/missing_body"), nullptr);
+    EXPECT_TRUE(log.contains("oldwoman_healthy99 path not found"));
+}
+
 }  // namespace
 
 namespace {
