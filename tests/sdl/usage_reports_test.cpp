@@ -113,8 +113,9 @@ TEST_F(ReportFixture, RefusedSlowOrMissingEndpointsChangeNothing) {
     reporter->progress_tracker(*model, "t");
     reporter->progress_tracker(*model, "t");  // refused while the first is under way
     reporter->click_tracker({1, "t", "steam", "popup", "Linux", "0.6.00", "DEV"});
-    // Until the refused click report has been answered; the slow one never is.
-    run_frames_until(tree, 400, [&] { return cap.contains("not delivered"); });
+    // Until the refused click report has been answered and the slow one has
+    // reached the server (which never answers it).
+    run_frames_until(tree, 2000, [&] { return cap.contains("not delivered") && !server.received().empty(); });
     EXPECT_TRUE(cap.contains("still busy"));
     EXPECT_TRUE(cap.contains("not delivered"));
     reporter->click_endpoint.clear();
