@@ -127,11 +127,13 @@ void WindTrail::step() {
         }
         set_gradient(std::move(g));
     }
-    // The line sits in its own space: the followers' canvas places, brought back into it.
-    const Transform2D back = global_transform().inverse();
+    // The line sits in its own space: the curve's place in it, then each
+    // follower's place on the curve (the same as their canvas places brought
+    // back into it, without walking up the whole tree for every follower).
+    const Transform2D curve = curve_->local_transform();
     std::vector<Vector2> pts;
     pts.reserve(followers_.size());
-    for (TrailFollow* f : followers_) pts.push_back(back.apply(f->global_transform().apply({0, 0})));
+    for (TrailFollow* f : followers_) pts.push_back(curve.apply(f->local_transform().apply({0, 0})));
     set_points(std::move(pts));
 }
 
