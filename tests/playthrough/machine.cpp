@@ -1,0 +1,103 @@
+// The vending machine: what the tray still holds is claimed, a handful of the
+// wallet's coins are dragged into the slot and paid, the drops are claimed
+// (with the first sight of a food read through), and she eats when hungry.
+#include <algorithm>
+
+#include "game/apartment/apartment.hpp"
+#include "game/machine/vending_machine.hpp"
+#include "game/widgets/coin_slot.hpp"
+#include "model/progression.hpp"
+#include "tests/playthrough/driver.hpp"
+
+namespace rudoz::playthrough {
+
+namespace {
+
+constexpr int64_t FIRST_PRICE = 100;   // the least a payment buys at the machine
+constexpr size_t HELD_ENOUGH = 4;      // foods in the inventory from which she stops buying
+
+void claim_tray(Driver& d) {
+    for (int guard = 0; guard < 60; ++guard) {
+        VendingMachine* vm = d.m().machine();
+        if (!vm || d.record()["vending_queue"].size() == 0 || d.record()["inventory"].size() >= 2 * HELD_ENOUGH) return;
+        const FoodPlaces before = d.foods();
+        d.click("BG/Vending/ItemZoneButton");
+        d.click("ItemViewer/Confirm");
+        d.read_talks();  // the first sight of a food
+        d.pass(0.5);  // the viewer's veil fades
+        d.expect_foods(0, "a claim from the tray");
+        if (d.foods().inventory != before.inventory + 1) {
+            d.fail("a claim moved " + std::to_string(d.foods().inventory - before.inventory) + " foods to the inventory");
+            return;
+        }
+    }
+}
+
+// Coins of the wallet for a payment of about `target`, the largest first.
+std::vector<int64_t> coins_for(Driver& d, int64_t target) {
+    std::vector<int64_t> denoms;
+    for (const auto& [k, n] : d.record()["wallet"].dict())
+        for (int64_t i = 0; i < n.as_int(); ++i) denoms.push_back(k.as_int());
+    std::sort(denoms.rbegin(), denoms.rend());
+    std::vector<int64_t> out;
+    int64_t sum = 0;
+    for (int64_t c : denoms) {
+        if (sum >= target) break;
+        if (sum + c > target + 500 && sum >= FIRST_PRICE) continue;
+        out.push_back(c);
+        sum += c;
+    }
+    return out;
+}
+
+// What she keeps back for the rent once the apartment is open and unpaid,
+// when she has a couple of foods to live on.
+int64_t rent_reserve(Driver& d) {
+    const bool fed = d.record()["inventory"].size() >= 2;
+    return fed && d.is_open("apartment") && !d.record()["rent_paid"].as_bool() ? Apartment::RENT : 0;
+}
+
+void buy(Driver& d) {
+    const int64_t money = d.wallet() - rent_reserve(d);
+    if (money < FIRST_PRICE || d.record()["inventory"].size() >= HELD_ENOUGH) return;
+    const int64_t target = d.choose.randi_range(FIRST_PRICE, std::min<int64_t>(money, 400));
+    const std::vector<int64_t> coins = coins_for(d, target);
+    d.click("BG/Vending/CoinSlotButton");
+    d.pass(0.6);
+    CoinSlot* slot = d.m().slot();
+    if (!slot || !slot->showing) return d.fail("the coin slot does not open");
+    // At most a dozen coins dragged by hand; the slot's table lays out 15 of a kind.
+    for (size_t i = 0; i < coins.size() && i < 12; ++i) d.m().insert(coins[i]);
+    const int64_t amount = slot->amount;
+    const int64_t foods = d.foods().total();
+    const int64_t tier = d.model().progression().tier_number();
+    d.click("CoinSlot/Confirm");
+    d.pass(1.0);  // the drop, and a higher tier's extra drops a tenth of a second apart
+    d.read_talks();
+    const int64_t dropped = d.foods().total() - foods;
+    if (amount > 0 && dropped > 0) {  // past the first game any amount buys a food
+        if (dropped > 1 + std::max<int64_t>(tier, 0))
+            d.fail(std::to_string(amount) + " yen dropped " + std::to_string(dropped) + " foods at tier " +
+                   std::to_string(tier));
+        d.expect_yen(-amount, "a payment of " + std::to_string(amount));
+        d.expect_foods(dropped, "the drops paid for");
+        d.figures.foods_bought += dropped;
+    } else {
+        d.expect_yen(0, "a payment refused");
+        d.expect_foods(0, "a payment refused");
+    }
+    if (slot->showing) d.click("CoinSlot/Close");
+    d.pass(0.5);
+}
+
+}  // namespace
+
+void visit_machine(Driver& d) {
+    d.read_talks();
+    claim_tray(d);
+    buy(d);
+    claim_tray(d);
+    eat_something(d);
+}
+
+}  // namespace rudoz::playthrough
