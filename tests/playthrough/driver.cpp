@@ -243,6 +243,12 @@ void Driver::play(int64_t days) {
         eat_something(*this);
         check("eating at the map");
         note_map_nodes();
+        if (is_open("coinmerge") && choose.chance(4)) {
+            if (!go_to(*this, "coinmerge")) continue;
+            coin_merger(*this);
+            check("the coin merger");
+            if (ending()) continue;
+        }
         // Home to sleep, when the apartment is open and she pays (or can pay) the rent.
         const bool tenant = record()["rent_paid"].as_bool() || wallet() >= 2000;
         if (is_open("apartment") && tenant && model().progression().DAY_VAL > 40 && !choose.chance(6)) {

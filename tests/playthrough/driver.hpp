@@ -26,12 +26,18 @@ struct Figures {
     int64_t foods_eaten = 0;
     std::set<std::string> forms;
     int64_t game_overs = 0;
+    int64_t captures = 0;     // by the police
+    int64_t starvations = 0;
     int64_t continues = 0;     // Continue from the main menu after a quit
     int64_t foods_bought = 0;
     int64_t gifts = 0;   // foods given to NPCs and animals
     int64_t trades = 0;  // pays taken from traders
     int64_t rents = 0;
     int64_t nights = 0;  // days ended by sleeping
+    int64_t exchanges = 0;     // at the coin merger
+    int64_t raven_orders = 0;
+    int64_t raven_changes = 0;
+    int64_t drinks_poured = 0;  // at the coffee machine
     int64_t yen_begged = 0;
     double fake_seconds = 0;   // of the game's clock
     double wall_seconds = 0;
@@ -92,7 +98,8 @@ public:
     // --- The ledger: yen and foods move only by what the driver did ---
     int64_t wallet();
     int64_t cups();  // the coins in the cups of every street, not yet wrapped up
-    int64_t yen();   // all she holds: the wallet and the cups
+    int64_t owed();  // the coin merger's tray and the raven's change not yet paid
+    int64_t yen();   // all she holds: the wallet, the cups and what she is owed
     FoodPlaces foods();
     // What she holds is expected to change by `delta` yen for `why`.
     void expect_yen(int64_t delta, const std::string& why);
@@ -155,6 +162,9 @@ void game_over(Driver& d);                  // game_over.cpp: the screen and its
 void side_view(Driver& d, const std::string& back);
 void encounter(Driver& d);
 void visit_apartment(Driver& d);            // apartment.cpp: the rent, the bed
+void coin_merger(Driver& d);                // coins.cpp: the merger's exchange and claim
+void raven(Driver& d);                      // coins.cpp: the raven's change
+void coffee_machine(Driver& d);             // coffee.cpp: credits, a typed drink, the claim
 
 int64_t peak_rss_kb();  // the process's peak resident memory so far
 

@@ -108,14 +108,20 @@ void side_view(Driver& d, const std::string& back) {
         for (Node* b : hover->children())
             if (auto* c = dynamic_cast<CanvasItem*>(b); c && c->is_visible_in_tree()) {
                 const std::string target = NpcAreas::hover_target(b->name());
-                // The raven's change has a file of its own.
-                if (target.find("npc_scenes/") != std::string::npos && b->name() != "raven") figures.push_back(b->name());
+                if (target.find("npc_scenes/") != std::string::npos || b->name() == "coffeemachine")
+                    figures.push_back(b->name());
             }
     if (!figures.empty()) {
         const std::string who = figures[d.choose.below(figures.size())];
         d.click(view->get_node_as<Control>("hover/" + who));
-        if (dynamic_cast<NpcScene*>(d.scene()) == nullptr) d.settle();
-        if (dynamic_cast<NpcScene*>(d.scene())) encounter(d);
+        d.settle();
+        d.visited(who);
+        if (who == "raven")
+            raven(d);  // coins.cpp
+        else if (who == "coffeemachine")
+            coffee_machine(d);  // coffee.cpp
+        else if (dynamic_cast<NpcScene*>(d.scene()))
+            encounter(d);
         if (d.scene_name() != key) return d.fail("the encounter with " + who + " returns to " + d.scene_name());
     }
     // Back to the street by the arrow on its side.

@@ -4,7 +4,9 @@
 // log has no error line.
 #include "tests/playthrough/driver.hpp"
 
+#include "game/coins/raven_change.hpp"
 #include "model/begging.hpp"
+#include "model/wallet.hpp"
 
 namespace rudoz::playthrough {
 
@@ -16,7 +18,13 @@ int64_t Driver::cups() {
     return sum;
 }
 
-int64_t Driver::yen() { return wallet() + cups(); }
+int64_t Driver::owed() {
+    int64_t sum = wallet::count_coins(record()["merger_queue"].dict());
+    if (std::optional<raven::Order> order = raven::read_order(record())) sum += order->amount;
+    return sum;
+}
+
+int64_t Driver::yen() { return wallet() + cups() + owed(); }
 
 FoodPlaces Driver::foods() {
     FoodPlaces f;
@@ -39,7 +47,8 @@ void Driver::expect_yen(int64_t delta, const std::string& why) {
     expected_yen_ += delta;
     if (yen() != expected_yen_)
         fail(why + ": she holds " + std::to_string(yen()) + " yen (wallet " + std::to_string(wallet()) + ", cups " +
-             std::to_string(cups()) + "), " + std::to_string(expected_yen_) + " expected");
+             std::to_string(cups()) + ", owed " + std::to_string(owed()) + "), " + std::to_string(expected_yen_) +
+             " expected");
 }
 
 void Driver::expect_foods(int64_t delta, const std::string& why) {

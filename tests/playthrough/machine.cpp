@@ -17,6 +17,7 @@ constexpr int64_t FIRST_PRICE = 100;   // the least a payment buys at the machin
 constexpr size_t HELD_ENOUGH = 4;      // foods in the inventory from which she stops buying
 
 void claim_tray(Driver& d) {
+    int waits = 0;
     for (int guard = 0; guard < 60; ++guard) {
         VendingMachine* vm = d.m().machine();
         if (!vm || d.record()["vending_queue"].size() == 0 || d.record()["inventory"].size() >= 2 * HELD_ENOUGH) return;
@@ -24,12 +25,17 @@ void claim_tray(Driver& d) {
         d.click("BG/Vending/ItemZoneButton");
         d.click("ItemViewer/Confirm");
         d.read_talks();  // the first sight of a food
-        d.pass(0.5);  // the viewer's veil fades
+        d.pass(0.5);     // the viewer's veil fades
         d.expect_foods(0, "a claim from the tray");
-        if (d.foods().inventory != before.inventory + 1) {
-            d.fail("a claim moved " + std::to_string(d.foods().inventory - before.inventory) + " foods to the inventory");
-            return;
+        const int64_t moved = d.foods().inventory - before.inventory;
+        if (moved == 1) continue;
+        // Drops still falling into the tray (or the last claim's viewer still
+        // closing) take no claim yet.
+        if (moved == 0 && ++waits < 5) {
+            d.pass(1.0);
+            continue;
         }
+        return d.fail("a claim moved " + std::to_string(moved) + " foods to the inventory");
     }
 }
 

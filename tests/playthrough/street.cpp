@@ -15,8 +15,9 @@ namespace rudoz::playthrough {
 
 namespace {
 
-// Answers the prompt showing, if any. Answers whether she chose to leave.
-bool answer_prompt(Driver& d, ActionBox* box) {
+// Answers the prompt showing, if any. Answers whether she chose to leave; a
+// reckless stay never leaves at a warning (and ends in a capture, sooner or later).
+bool answer_prompt(Driver& d, ActionBox* box, bool reckless) {
     if (!box || !box->showing) return false;
     const bool single = !box->decline_button()->is_visible_in_tree() && !box->decline2_button()->is_visible_in_tree();
     if (single) {
@@ -27,7 +28,7 @@ bool answer_prompt(Driver& d, ActionBox* box) {
         d.click(box->decline2_button());
         return false;
     }
-    const bool leave = d.choose.chance(4);
+    const bool leave = !reckless && d.choose.chance(4);
     d.click(leave ? box->confirm_button() : box->decline_button());  // "Wrap up now" or "Stay a little more"
     return leave;
 }
@@ -59,7 +60,7 @@ private:
 // Begs on the street showing for `seconds`, or until she leaves it (a warning
 // answered "Wrap up now", a capture). Every step what the street gave is
 // counted as begged, and nothing else may move.
-void beg_for(Driver& d, double seconds) {
+void beg_for(Driver& d, double seconds, bool reckless) {
     NodeRef<LevelScene> street(dynamic_cast<LevelScene*>(d.scene()));
     if (!street) return d.fail("begging where there is no street");
     Begged account(d);
@@ -73,7 +74,7 @@ void beg_for(Driver& d, double seconds) {
         d.pass(1.0);
         if (d.scene() != street.get()) break;
         account("begging");
-        leaving = answer_prompt(d, street->get_node_as<ActionBox>("action_box")) || (street && street->leaving);
+        leaving = answer_prompt(d, street->get_node_as<ActionBox>("action_box"), reckless) || (street && street->leaving);
         if (d.scene() != street.get()) break;
         account("a prompt answered");
     }
@@ -108,7 +109,8 @@ void beg(Driver& d, double seconds) {
     if (!street) return d.fail("begging where there is no street");
     const std::string key = street->name();
     const double first = seconds * d.choose.randf();
-    beg_for(d, first);
+    const bool reckless = d.choose.chance(8);
+    beg_for(d, first, reckless);
     // Halfway, now and then, a look at the side view beside the street.
     const Variant& pair = world::area_connections()[Key(key)];
     std::vector<std::string> sides;
@@ -118,7 +120,7 @@ void beg(Driver& d, double seconds) {
         d.click(sides[d.choose.below(sides.size())]);
         d.settle();
         side_view(d, key);
-        if (d.scene_name() == key) beg_for(d, seconds - first);
+        if (d.scene_name() == key) beg_for(d, seconds - first, reckless);
     }
     if (d.scene_name() == key) wrap_up(d);
     // The street begs on until the scene changes; what falls into the cup then waits there.
