@@ -134,11 +134,15 @@ void Driver::read_talks(int choice) {
             }
             continue;
         }
-        auto* notice = s->get_node_as<ActionBox>("action_box");
-        if (notice && notice->showing && !notice->decline_button()->is_visible_in_tree() &&
-            !notice->decline2_button()->is_visible_in_tree()) {
-            click(notice->confirm_button());
-            continue;
+        // A notice: a confirm box with one button, whichever it is.
+        if (auto* notice = s->get_node_as<ActionBox>("action_box"); notice && notice->showing) {
+            std::vector<BaseButton*> shown;
+            for (BaseButton* b : {notice->confirm_button(), notice->decline_button(), notice->decline2_button()})
+                if (b && b->is_visible_in_tree()) shown.push_back(b);
+            if (shown.size() == 1) {
+                click(shown[0]);
+                continue;
+            }
         }
         return;
     }

@@ -32,6 +32,7 @@ struct Figures {
     int64_t foods_bought = 0;
     int64_t gifts = 0;   // foods given to NPCs and animals
     int64_t trades = 0;  // pays taken from traders
+    int64_t thefts = 0;  // from the blind man's cup
     int64_t rents = 0;
     int64_t nights = 0;  // days ended by sleeping
     int64_t exchanges = 0;     // at the coin merger

@@ -4,6 +4,7 @@
 // on the trade panel and is taken with the receive button; the return button
 // and the side view's arrow lead back to the street.
 #include "game/dialogue/dialogue_ui.hpp"
+#include "game/npcs/cup_panel.hpp"
 #include "game/npcs/npc_areas.hpp"
 #include "game/npcs/npc_scene.hpp"
 #include "game/npcs/trade_panel.hpp"
@@ -61,6 +62,21 @@ void take_pay(Driver& d, NpcScene* npc) {
     }
 }
 
+// The blind man's cup, opened and, once a day, robbed.
+void rob_cup(Driver& d, NpcScene* npc) {
+    CupPanel* cup = npc->cup();
+    if (!cup || !d.shown("cup")) return;
+    d.click("cup");
+    d.pass(0.5);
+    d.read_talks();  // "You already stolen from him today."
+    if (!d.shown("Wallet/steal")) return;
+    const int64_t shown = total_of(cup->coins_shown());
+    d.click("Wallet/steal");
+    d.expect_yen(shown, "the blind man's cup robbed");
+    ++d.figures.thefts;
+    d.pass(1.0);
+}
+
 }  // namespace
 
 void encounter(Driver& d) {
@@ -68,6 +84,7 @@ void encounter(Driver& d) {
     if (!npc) return d.fail("no encounter in " + d.scene_name());
     const std::string key = npc->name();
     d.visited(key);
+    if (key == "crippled" && d.choose.chance(2)) rob_cup(d, npc);
     d.click("trade");
     talk_choosing(d, "Give food");
     ConsumptionSystem* panel = find_node<ConsumptionSystem>(npc);

@@ -79,6 +79,7 @@ void buy(Driver& d) {
     const int64_t tier = d.model().progression().tier_number();
     d.click("CoinSlot/Confirm");
     d.pass(1.0);  // the drop, and a higher tier's extra drops a tenth of a second apart
+    for (int i = 0; i < 20 && d.m().machine() && d.m().machine()->pending_drops() > 0; ++i) d.pass(0.5);
     d.read_talks();
     const int64_t dropped = d.foods().total() - foods;
     if (amount > 0 && dropped > 0) {  // past the first game any amount buys a food

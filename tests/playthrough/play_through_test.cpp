@@ -35,9 +35,9 @@ void report(const Figures& f) {
     for (const std::string& p : f.places) places += " " + p;
     std::printf("places:%s\n", places.c_str());
     std::printf(
-        "%lld gifts, %lld trades, %lld rents, %lld nights, %lld exchanges, %lld raven orders and %lld changes, %lld "
+        "%lld gifts, %lld trades, %lld thefts, %lld rents, %lld nights, %lld exchanges, %lld raven orders and %lld changes, %lld "
         "drinks poured; game overs: %lld captures, %lld starvations\n",
-        (long long)f.gifts, (long long)f.trades, (long long)f.rents, (long long)f.nights, (long long)f.exchanges,
+        (long long)f.gifts, (long long)f.trades, (long long)f.thefts, (long long)f.rents, (long long)f.nights, (long long)f.exchanges,
         (long long)f.raven_orders, (long long)f.raven_changes, (long long)f.drinks_poured, (long long)f.captures,
         (long long)f.starvations);
     std::printf("seed %llu, the game's seed %s\n", (unsigned long long)options().seed, f.game_seed.c_str());
