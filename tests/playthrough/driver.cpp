@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -167,16 +168,64 @@ void Driver::ate(const std::string& code) {
 
 int64_t Driver::nodes() { return test::StreetRun::count(tree().root()); }
 
+namespace {
+
+// Nodes by their parent's path, for a failure's message: where a tree grew.
+void count_by_parent(const Node* n, const std::string& path, std::map<std::string, int64_t>& out) {
+    for (size_t i = 0; i < n->child_count(); ++i) {
+        const Node* c = n->child(i);
+        ++out[path];
+        count_by_parent(c, path + "/" + c->name(), out);
+    }
+}
+
+std::string growth(const std::map<std::string, int64_t>& then, const std::map<std::string, int64_t>& now) {
+    std::string out;
+    for (const auto& [path, n] : now) {
+        auto it = then.find(path);
+        const int64_t before = it == then.end() ? 0 : it->second;
+        if (n > before + 2) out += "\n  " + path + ": " + std::to_string(before) + " -> " + std::to_string(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The nodes that stand for what she holds and digests (a timer per food
+// digesting, a row per food in the digestion list, a cell per kind held): they
+// come and go with the foods, and are no leak.
+int64_t Driver::food_nodes() {
+    int64_t n = 0;
+    auto subtree = [&](Node* parent) {
+        if (parent) n += nodes_under(parent) - 1;
+    };
+    subtree(&model().digest());
+    if (auto* panel = find_node<ConsumptionSystem>(scene())) {
+        subtree(panel->get_node("Panel/Digestion/ScrollBox/ColumnBox"));
+        subtree(panel->get_node("Panel/ItemGallery/GridBox"));
+    }
+    return n;
+}
+
+int64_t Driver::nodes_under(Node* n) { return test::StreetRun::count(n); }
+
 void Driver::note_map_nodes() {
     if (figures.days < 10) return;
-    const int64_t n = nodes();
-    if (figures.nodes_day10 < 0) figures.nodes_day10 = n;
+    const int64_t n = nodes() - food_nodes();
+    if (figures.nodes_day10 < 0) {
+        figures.nodes_day10 = n;
+        nodes_then_.clear();
+        count_by_parent(tree().root(), "", nodes_then_);
+    }
     figures.nodes_most = std::max(figures.nodes_most, n);
-    // The map holds its own nodes, the singletons and the notices of the last
-    // few seconds; a leak grows with every visit.
-    if (n > figures.nodes_day10 + 60)
-        fail("nodes grew from " + std::to_string(figures.nodes_day10) + " at day 10 to " + std::to_string(n) +
-             " at day " + std::to_string(day()));
+    // The map holds its own nodes, the singletons, the foods' and the notices
+    // of the last few seconds; a leak grows with every visit.
+    if (n > figures.nodes_day10 + 60) {
+        std::map<std::string, int64_t> now;
+        count_by_parent(tree().root(), "", now);
+        fail("nodes (but the foods') grew from " + std::to_string(figures.nodes_day10) + " at day 10 to " + std::to_string(n) +
+             " at day " + std::to_string(day()) + ", under:" + growth(nodes_then_, now));
+    }
 }
 
 // What shows over the scene, for a failure's message.

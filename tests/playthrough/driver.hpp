@@ -9,6 +9,7 @@
 // after every step (invariants.cpp).
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,7 +45,7 @@ struct Figures {
     double wall_seconds = 0;
     int64_t rss_kb_day100 = 0;
     int64_t rss_kb_end = 0;
-    int64_t nodes_day10 = -1;  // in the tree at the first map visit from day 10 on
+    int64_t nodes_day10 = -1;  // in the tree (but the foods') at the first map visit from day 10 on
     int64_t nodes_most = 0;    // the most at a map visit since
     std::string game_seed;     // the game record's own
 };
@@ -126,6 +127,8 @@ public:
     // Nodes in the whole tree; counted at the map (the hub every day passes
     // through) from day 10 on, where a leak grows with every visit.
     int64_t nodes();
+    int64_t nodes_under(Node* n);
+    int64_t food_nodes();
     void note_map_nodes();
 
 private:
@@ -136,6 +139,7 @@ private:
     int64_t expected_foods_ = 0;
     int64_t last_day_ = 0;
     bool failed_ = false;
+    std::map<std::string, int64_t> nodes_then_;  // nodes by parent at day 10
 };
 
 // The first node of type T under `root`, depth first; null when none.
