@@ -210,7 +210,7 @@ int64_t Driver::food_nodes() {
 int64_t Driver::nodes_under(Node* n) { return test::StreetRun::count(n); }
 
 void Driver::note_map_nodes() {
-    if (figures.days < 10) return;
+    if (figures.days < 10 || ending()) return;  // the death scene is no place to count at
     const int64_t n = nodes() - food_nodes();
     if (figures.nodes_day10 < 0) {
         figures.nodes_day10 = n;

@@ -94,6 +94,9 @@ void wrap_up(Driver& d) {
     d.click("UI/ShowCup");
     d.pass(0.6);
     account("begging while the cup view opens");
+    // A prompt that came meanwhile is answered first (a warning's "Wrap up now" wraps up by itself).
+    if (answer_prompt(d, street->get_node_as<ActionBox>("action_box"), false) || street->leaving) return;
+    account("a prompt answered");
     const int64_t cup = begging::cup_total(begging::cup_of(d.record(), street->name()));
     const int64_t before = d.wallet();
     d.click("Wallet/WrapUp");
@@ -125,7 +128,7 @@ void beg(Driver& d, double seconds) {
     if (d.scene_name() == key) wrap_up(d);
     // The street begs on until the scene changes; what falls into the cup then waits there.
     Begged account(d);
-    for (int i = 0; i < 20 && d.scene_name() == key; ++i) {
+    for (int i = 0; i < 60 && d.scene_name() == key; ++i) {
         d.pass(0.1);
         account("begging while she leaves");
     }
