@@ -127,6 +127,7 @@ bool Save::continue_save() {
     }
     // Foods the catalogue does not know never reach a scene.
     screen_items(record["main"], is_catalogue_code);
+    screen_wallet(record["main"]);
     drop_unknown_digestion(record["queue_data"], is_catalogue_code);
 
     Digest& digest = model_.digest();

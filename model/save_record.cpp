@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/log.hpp"
+#include "model/wallet.hpp"
 #include "model/world_tables.hpp"
 
 namespace rudoz {
@@ -108,6 +109,16 @@ size_t screen_items(Variant& game_record, const ItemCodeTest& is_item_code) {
     return dropped;
 }
 
+bool screen_wallet(Variant& game_record) {
+    if (!game_record.is_dict()) return false;
+    Variant& w = game_record["wallet"];
+    if (w.is_dict()) return false;
+    log_warning("the saved wallet is " + (w.is_null() ? std::string("missing") : a_type(w)) +
+                ", not a table of coins; the game goes on with an empty wallet");
+    w = Variant(wallet::get_coin_list());
+    return true;
+}
+
 size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code) {
     if (!queue.is_dict()) return 0;
     // Entry ids also name the entries' timers, so they stay plain words.
@@ -125,8 +136,8 @@ size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code) 
             kept.set(id, std::move(entry));
         } else {
             ++dropped;
-            log_warning("dropped a digesting food that the game does not know: " + short_text(id.to_string()) + " " +
-                        short_text(entry));
+            log_warning("dropped a digesting food that the game does not know or cannot read: " +
+                        short_text(id.to_string()) + " " + short_text(entry));
         }
     }
     queue = Variant(std::move(kept));

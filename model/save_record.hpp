@@ -41,6 +41,10 @@ using ItemCodeTest = std::function<bool(std::string_view)>;
 // the catalogue's (an older or newer version's food) is kept untouched; each
 // gets one log line. Answers how many were dropped.
 size_t screen_items(Variant& game_record, const ItemCodeTest& is_item_code);
+// A saved wallet that is no table of coins (a hand-edited or foreign file)
+// becomes an empty wallet, with a log line, instead of vanishing unnoticed.
+// Answers whether it was replaced.
+bool screen_wallet(Variant& game_record);
 // The same for one list of item records (the apartment's storage); `where`
 // names the list in the log line.
 size_t screen_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where);

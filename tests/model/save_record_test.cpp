@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.hpp"
+#include "model/wallet.hpp"
 #include "model/world_tables.hpp"
 #include "support/long_game_record.hpp"
 
@@ -82,6 +83,30 @@ TEST(SaveRecord, UnknownItemsAreKeptAndMalformedOnesDroppedWithALogLine) {
                                {"44s", 7}, {"../timer", Dictionary{{"itemcode", "apple"}}}, {5, Dictionary{{"itemcode", "apple"}}}};
     EXPECT_EQ(drop_unknown_digestion(queue, known), 4u);
     EXPECT_EQ(queue, (Variant(Dictionary{{"42s1s2", Dictionary{{"itemcode", "apple"}}}})));
+}
+
+TEST(SaveRecord, AWalletThatIsNoTableOfCoinsBecomesAnEmptyWalletWithALogLine) {
+    struct Case {
+        Variant main;
+        bool replaced;
+    };
+    const Dictionary coins = wallet::get_coin_list();
+    Dictionary some = coins;
+    some[Key(int64_t(50))] = Variant(int64_t(2));
+    const Case cases[] = {
+        {Dictionary{{"wallet", "x"}}, true},
+        {Dictionary{{"wallet", Variant::array({1, 2})}}, true},
+        {Dictionary{{"inventory", Array{}}}, true},  // no wallet at all
+        {Dictionary{{"wallet", some}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main.to_string());
+        Variant main = c.main;
+        LogCapture log;
+        EXPECT_EQ(screen_wallet(main), c.replaced);
+        EXPECT_EQ(log.lines().size(), c.replaced ? 1u : 0u);
+        EXPECT_EQ(main["wallet"], c.replaced ? Variant(coins) : Variant(some));
+    }
 }
 
 TEST(SaveRecord, ContinueLocationGoesOnlyThroughTheSceneTable) {
