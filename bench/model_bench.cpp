@@ -28,7 +28,7 @@ struct BenchGame {
         g.active = true;
         g.new_game = false;
         tree.change_scene_to(std::make_unique<Node>("mall"));
-        Array& inv = g.game_data["inventory"].arr();
+        Array& inv = g.game_data.edit("inventory").edit_arr();
         for (const char* code : {"ramen", "bottledfetus", "banana", "crumpledpaper", "pepc"})
             inv.push_back(model.vender().get_new_item(code));
         model.transform().update_health_levels("fivethousandappleseeds");
@@ -114,7 +114,7 @@ void BM_PayAmount(benchmark::State& state) {
     for (auto& [denom, count] : full) count = Variant(int64_t(10));
     const int64_t amount = state.range(0);
     for (auto _ : state) {
-        g.game_data["wallet"] = Variant(full);
+        g.game_data.set("wallet", Variant(full));
         g.reduct_wallet(amount);
         benchmark::DoNotOptimize(g.game_data["wallet"]);
     }

@@ -249,7 +249,7 @@ void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
     Model& model = install_game(tree, std::move(services));
     model.globals().active = true;
     model.globals().new_game = false;
-    model.globals().game_data["begging_box_available"] = true;
+    model.globals().game_data.set("begging_box_available", true);
 
     const std::vector<double> empty = bare_presents(window->window());
 

@@ -67,7 +67,7 @@ struct LongGame {
         h.start_game();
         auto codes = rudoz::Vender::pricelist();
         for (int i = 0; i < 200; ++i)
-            h.globals.game_data["inventory"].arr().push_back(
+            h.globals.game_data.edit("inventory").edit_arr().push_back(
                 h.vender.get_new_item(rudoz::item_code(codes[size_t(i) % codes.size()])));
         for (int i = 0; i < 30; ++i) {
             std::string code(rudoz::item_code(codes[size_t(i * 5) % codes.size()]));

@@ -53,10 +53,10 @@ private:
         }
         Variant& top = *stack_.back();
         if (top.is_array()) {
-            top.arr().push_back(std::move(v));
-            return &top.arr().back();
+            top.edit_arr().push_back(std::move(v));
+            return &top.edit_arr().back();
         }
-        Variant& slot = top.dict()[Key(key_)];
+        Variant& slot = top.edit(Key(key_));
         slot = std::move(v);
         return &slot;
     }

@@ -61,7 +61,7 @@ bool set_property(Node& node, const PropertyPath& path, const Variant& value, st
             return false;
         }
         Variant whole = path.info->get(node);
-        whole.arr()[size_t(path.component)] = value.as_float();
+        whole.edit_arr()[size_t(path.component)] = value.as_float();
         return path.info->set(node, whole);
     }
     if (!path.info->set(node, value)) {

@@ -152,8 +152,8 @@ const Array& Variant::arr() const {
     return EMPTY_ARRAY;
 }
 
-Array& Variant::arr() {
-    if (!is_array()) v_ = Box<Array>();
+Array& Variant::edit_arr() {
+    if (!is_array()) *this = Variant(Array{});
     return std::get<Box<Array>>(v_).get();
 }
 
@@ -162,17 +162,28 @@ const Dictionary& Variant::dict() const {
     return EMPTY_DICT;
 }
 
-Dictionary& Variant::dict() {
-    if (!is_dict()) v_ = Box<Dictionary>();
+Dictionary& Variant::edit_dict() {
+    if (!is_dict()) *this = Variant(Dictionary{});
     return std::get<Box<Dictionary>>(v_).get();
 }
 
-Variant& Variant::operator[](const Key& k) { return dict()[k]; }
+Variant& Variant::edit(const Key& k) { return edit_dict()[k]; }
+
+void Variant::set(const Key& k, Variant v) { edit_dict()[k] = std::move(v); }
 
 const Variant& Variant::operator[](const Key& k) const {
-    const Variant* v = dict().find(k);
+    const Variant* v = find(k);
     return v ? *v : NULL_VARIANT;
 }
+
+const Variant& Variant::get(const Key& k, const Variant& fallback) const {
+    const Variant* v = find(k);
+    return v ? *v : fallback;
+}
+
+const Variant* Variant::find(const Key& k) const { return is_dict() ? dict().find(k) : nullptr; }
+
+Variant* Variant::find(const Key& k) { return is_dict() ? edit_dict().find(k) : nullptr; }
 
 bool Variant::has(const Key& k) const { return is_dict() && dict().has(k); }
 
@@ -290,6 +301,11 @@ Variant& Dictionary::operator[](const Key& k) {
     if (entries_.size() == INDEX_THRESHOLD + 1) reindex();
     else if (entries_.size() > INDEX_THRESHOLD) index_.emplace(k, entries_.size() - 1);
     return entries_.back().second;
+}
+
+const Variant& Dictionary::operator[](const Key& k) const {
+    const Variant* v = find(k);
+    return v ? *v : NULL_VARIANT;
 }
 
 const Variant* Dictionary::find(const Key& k) const {

@@ -111,20 +111,28 @@ public:
     std::string as_string(std::string_view fallback = {}) const;
     const std::string& str() const;                 // the string, or "" for non-strings
 
-    // Container access. On a non-container the const forms answer an empty one;
-    // the mutable forms turn a null into the container first.
+    // Reading never writes. A record read by the game must save as it was
+    // loaded, so every reader answers from what is there: a non-container
+    // reads as an empty one, an absent key or index as null.
     const Array& arr() const;
-    Array& arr();
     const Dictionary& dict() const;
-    Dictionary& dict();
     const ResourceRef* resource() const { return std::get_if<ResourceRef>(&v_); }
-
-    // Dictionary shorthands.
-    Variant& operator[](const Key& k);              // inserts null when absent
-    const Variant& operator[](const Key& k) const;  // null when absent
+    const Variant& operator[](const Key& k) const;  // null when absent or not a dictionary
+    const Variant& get(const Key& k, const Variant& fallback) const;
+    const Variant* find(const Key& k) const;        // nullptr when absent or not a dictionary
     bool has(const Key& k) const;
-    // Array shorthand.
     const Variant& at(size_t i) const;              // null when out of range
+
+    // Writing says so. These replace a value of another type (null included)
+    // with an empty container of the asked type, and `edit` inserts an absent
+    // key as null at the end, so use them only where the game means to write.
+    Array& edit_arr();
+    Dictionary& edit_dict();
+    Variant& edit(const Key& k);
+    void set(const Key& k, Variant v);
+    // An entry to change in place only if it is there: nullptr when absent or
+    // not a dictionary, and nothing is inserted or replaced.
+    Variant* find(const Key& k);
     size_t size() const;                            // elements of an array or dictionary, 0 otherwise
 
     Variant duplicate() const { return *this; }
@@ -152,7 +160,11 @@ public:
     Dictionary() = default;
     Dictionary(std::initializer_list<Entry> items);
 
-    Variant& operator[](const Key& k);        // inserts null at the end when absent
+    // A Dictionary in hand is a container being built or edited: its mutable
+    // `[]` inserts null at the end when absent, as a map's does. Reaching one
+    // inside a Variant for writing takes `Variant::edit_dict()`.
+    Variant& operator[](const Key& k);
+    const Variant& operator[](const Key& k) const;  // null when absent
     const Variant* find(const Key& k) const;
     Variant* find(const Key& k);
     bool has(const Key& k) const { return find(k) != nullptr; }

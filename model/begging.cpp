@@ -128,32 +128,32 @@ const std::string& pick_box_food(Draws& draws) {
 int64_t cup_total(const Dictionary& cup) { return wallet::count_coins(cup); }
 
 Dictionary& cup_of(Variant& game_data, std::string_view street) {
-    Variant& cans = game_data["can_coins"];
+    Variant& cans = game_data.edit("can_coins");
     if (!cans.is_dict()) cans = Dictionary{};
-    Variant& cup = cans[Key(street)];
+    Variant& cup = cans.edit(Key(street));
     if (!cup.is_dict()) cup = wallet::get_coin_list();
-    return cup.dict();
+    return cup.edit_dict();
 }
 
 int64_t foods_left(Variant& game_data) {
-    Variant& left = game_data["food_drop_perday"];
+    Variant& left = game_data.edit("food_drop_perday");
     if (!left.is_int()) left = Variant(FOODS_PER_DAY);
     return left.as_int();
 }
 
 Dictionary wrap_up(Globals& globals, Progression& progression, std::string_view street) {
     Dictionary& cup = cup_of(globals.game_data, street);
-    Variant& earned = progression.other_data[facts::WALLET];
+    Variant& earned = progression.other_data.edit(facts::WALLET);
     if (!earned.is_dict()) earned = globals.get_coin_list();
-    Variant& purse = globals.game_data["wallet"];
+    Variant& purse = globals.game_data.edit("wallet");
     if (!purse.is_dict()) purse = globals.get_coin_list();
     Dictionary moved;
     for (auto& [denom, count] : cup) {
         const int64_t n = count.as_int();
         if (n > 0 && denom.is_int() && denom.as_int() > 0) {
-            Variant& held = purse.dict()[denom];
+            Variant& held = purse.edit(denom);
             held = Variant(held.as_int() + n);
-            if (Variant* tally = earned.dict().find(denom)) *tally = Variant(tally->as_int() + n);
+            if (Variant* tally = earned.edit_dict().find(denom)) *tally = Variant(tally->as_int() + n);
             moved.set(denom, Variant(n));
         }
         count = Variant(int64_t(0));

@@ -54,26 +54,27 @@ void Progression::update_day(bool override_) {
     }
     if (DAY % 5 == 0) {
         const auto& items = entrance_items();
-        record["entrance_item"] = Variant(items[g.rng.randi() % items.size()]);
-        record["clone_unlock"] = false;
+        record.set("entrance_item", Variant(items[g.rng.randi() % items.size()]));
+        record.set("clone_unlock", false);
     }
     if (record["rent_paid"].as_bool()) {
-        Variant& due = record["rent_due"];
+        Variant& due = record.edit("rent_due");
         if (due.as_int() > 0) {
             due = Variant(due.as_int() - 1);
         } else {
-            record["rent_paid"] = false;
+            record.set("rent_paid", false);
             due = Variant(int64_t(10));
         }
     }
     if (record["manly_active"].as_bool() && record["manly_item"].is_null() && DAY % 5 == 0)
-        record["manly_active"] = false;
+        record.set("manly_active", false);
     g.crippled_money = g.rng.randi_range(100, 500);
-    Variant& unavailable = record["npc_unavailable"];
-    unavailable["youngboy"] = false;
-    unavailable["crippled"] = false;
-    for (auto& [animal, fed] : record["animal_unavailable"].dict()) fed = Variant(int64_t(0));
-    record["food_drop_perday"] = Variant(int64_t(3));
+    Variant& unavailable = record.edit("npc_unavailable");
+    unavailable.set("youngboy", false);
+    unavailable.set("crippled", false);
+    if (Variant* animals = record.find("animal_unavailable"); animals && animals->is_dict())
+        for (auto& [animal, fed] : animals->edit_dict()) fed = Variant(int64_t(0));
+    record.set("food_drop_perday", Variant(int64_t(3)));
     for (auto& cap : model_.vender().foodcount_perday) {
         cap.count = 0;
         if (DAY % 10 == 0) ++cap.max_perday;
@@ -84,18 +85,19 @@ void Progression::update_day(bool override_) {
 }
 
 void Progression::update_foods() {
-    Variant& inventory = model_.globals().game_data["inventory"];
-    if (!inventory.is_array()) return;
+    Variant* found = model_.globals().game_data.find("inventory");
+    if (!found || !found->is_array()) return;
+    Variant& inventory = *found;
     Array added, removed;
-    for (Variant& record : inventory.arr()) {
+    for (Variant& record : inventory.edit_arr()) {
         if (!record.is_array()) continue;
-        Array& rec = record.arr();
+        Array& rec = record.edit_arr();
         const std::string code = rec.size() > 1 ? rec[1].as_string() : std::string();
         auto id = find_item(code);
         if (!id) continue;
         if (code.starts_with("bottledfetus") && rec.size() > 2 && rec[2].is_dict() && rec[2].has("day")) {
             Variant& extras = rec[2];
-            extras["day"] = Variant(extras["day"].as_int() + 1);
+            extras.set("day", Variant(extras["day"].as_int() + 1));
             if (const char* grown = grown_fetus(extras["day"].as_int())) {
                 added.push_back(Variant(Array{Variant(int64_t(item_price(*id))), Variant(grown), extras}));
                 removed.push_back(record);
@@ -103,9 +105,9 @@ void Progression::update_foods() {
         }
         facts::add_unique(other_data, facts::FOODINDEX, code);
     }
-    for (auto& r : added) inventory.arr().push_back(std::move(r));
+    for (auto& r : added) inventory.edit_arr().push_back(std::move(r));
     for (const auto& r : removed) {
-        auto& list = inventory.arr();
+        auto& list = inventory.edit_arr();
         for (auto it = list.begin(); it != list.end(); ++it)
             if (*it == r) {
                 list.erase(it);
@@ -140,7 +142,7 @@ void Progression::_notif_popup(const std::string& name) {
 void Progression::_on_static_timer_timeout() {
     if (!model_.globals().active) return;
     if (cloner_queue.is_dict())
-        for (auto& [id, job] : cloner_queue.dict()) job["val"] = Variant(job["val"].as_int() + 1);
+        for (auto& [id, job] : cloner_queue.edit_dict()) job.set("val", Variant(job["val"].as_int() + 1));
     facts::add_count(other_data, facts::PLAYTIME);
 }
 

@@ -24,8 +24,8 @@ bool Digest::food_consumed(const Variant& eaten) {
     }
     const std::string& code = code_value.str();
 
-    Variant& inventory = globals.game_data["inventory"];
-    const bool removed = inventory.is_array() && food::remove_item_record(inventory.arr(), item);
+    Variant* inventory = globals.game_data.find("inventory");
+    const bool removed = inventory && inventory->is_array() && food::remove_item_record(inventory->edit_arr(), item);
     if (!removed) log_warning("food_consumed: " + item.to_string() + " is not in the inventory");
 
     Progression& progression = model_.progression();

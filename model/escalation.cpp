@@ -8,14 +8,13 @@ namespace rudoz::escalation {
 namespace {
 
 // The tier's dictionary; a damaged one is left alone by readers and rebuilt by writers.
-Dictionary* tier_dict(Variant& darray, std::string_view tier) {
-    if (!darray.is_dict()) return nullptr;
-    Variant* t = darray.dict().find(Key(tier));
+const Dictionary* tier_dict(const Variant& darray, std::string_view tier) {
+    const Variant* t = darray.find(Key(tier));
     return t && t->is_dict() && !t->dict().empty() ? &t->dict() : nullptr;
 }
 
-const Dictionary* tier_dict(const Variant& darray, std::string_view tier) {
-    return tier_dict(const_cast<Variant&>(darray), tier);
+Dictionary* tier_dict(Variant& darray, std::string_view tier) {
+    return tier_dict(std::as_const(darray), tier) ? &darray.edit(Key(tier)).edit_dict() : nullptr;
 }
 
 std::string coloured(const std::string& text) { return std::string("[color=") + Globals::green + "]" + text + "[/color]"; }
@@ -62,7 +61,7 @@ Check disruption_check(Progression& progression, const Street& street, begging::
         const Variant fresh = progression.reset_darrays();
         if (!fresh.has(Key(tier))) return out;
         if (!darray.is_dict()) darray = Dictionary{};
-        darray.dict().set(Key(tier), fresh[Key(tier)]);
+        darray.set(Key(tier), fresh[Key(tier)]);
     }
     const int64_t percent = progression.get_tier_percent();
     const int64_t count = add_visits(darray, tier, street.key, 1);

@@ -30,17 +30,16 @@ bool known_wish(const Variant& wish) {
 Variant ensure_wish(Model& m) {
     Globals& g = m.globals();
     Variant& record = g.game_data;
-    Variant& wish = record["entrance_item"];
-    if (!wish.is_null() && !known_wish(wish)) {
-        log_warning("gatekeeper: the saved wish " + wish.to_string() + " is no sum and no known food; a new one is drawn");
-        wish = Variant();
-        record["clone_unlock"] = false;
+    if (const Variant& saved = record["entrance_item"]; !saved.is_null() && !known_wish(saved)) {
+        log_warning("gatekeeper: the saved wish " + saved.to_string() + " is no sum and no known food; a new one is drawn");
+        record.set("entrance_item", Variant());
+        record.set("clone_unlock", false);
     }
-    if (wish.is_null() && !record["clone_unlock"].as_bool()) {
+    if (record["entrance_item"].is_null() && !record["clone_unlock"].as_bool()) {
         const auto& items = Progression::entrance_items();
-        wish = Variant(items[size_t(g.rng.below(items.size()))]);
+        record.set("entrance_item", Variant(items[size_t(g.rng.below(items.size()))]));
     }
-    return wish;
+    return record["entrance_item"];
 }
 
 Payment pay_wish(Model& m) {
@@ -55,9 +54,9 @@ Payment pay_wish(Model& m) {
         return g.reduct_wallet(*sum) ? Payment::Accepted : Payment::Declined;
     }
     const Variant fresh = m.vender().get_new_item(wish.str());
-    Variant& inventory = g.game_data["inventory"];
-    if (fresh.is_null() || !inventory.is_array()) return Payment::Declined;
-    auto& list = inventory.arr();
+    Variant* inventory = g.game_data.find("inventory");
+    if (fresh.is_null() || !inventory || !inventory->is_array()) return Payment::Declined;
+    auto& list = inventory->edit_arr();
     auto it = std::find(list.begin(), list.end(), fresh);
     if (it == list.end()) return Payment::Declined;
     list.erase(it);
@@ -65,8 +64,8 @@ Payment pay_wish(Model& m) {
 }
 
 void open_tree(Variant& game_data) {
-    game_data["clone_unlock"] = true;
-    game_data["entrance_item"] = Variant();
+    game_data.set("clone_unlock", true);
+    game_data.set("entrance_item", Variant());
 }
 
 }  // namespace rudoz::gatekeeper

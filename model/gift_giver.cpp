@@ -21,29 +21,28 @@ bool has_gift(const Variant& game_data) {
 
 void arm(Model& m) {
     Variant& record = m.globals().game_data;
-    Variant& item = record["manly_item"];
-    if (!item.is_null() && !(item.is_string() && find_item(item.str()))) {
-        log_warning("gift-giver: the saved gift " + item.to_string() + " is no known item; a new one is picked");
-        item = Variant();
-        record["manly_active"] = false;
+    if (const Variant& saved = record["manly_item"]; !saved.is_null() && !(saved.is_string() && find_item(saved.str()))) {
+        log_warning("gift-giver: the saved gift " + saved.to_string() + " is no known item; a new one is picked");
+        record.set("manly_item", Variant());
+        record.set("manly_active", false);
     }
     if (record["manly_active"].as_bool()) return;
     const std::vector<std::string> all = candidates();
     const std::string* pick = m.globals().rng.pick(all);
     if (!pick) return;
-    record["manly_active"] = true;
-    item = Variant(*pick);
+    record.set("manly_item", Variant(*pick));
+    record.set("manly_active", true);
 }
 
 bool take_gift(Model& m) {
     Variant& record = m.globals().game_data;
     if (!has_gift(record)) return false;
     const Variant gift = m.vender().get_new_item(record["manly_item"].str());
-    record["manly_item"] = Variant();
+    record.set("manly_item", Variant());
     if (gift.is_null()) return false;
-    Variant& inventory = record["inventory"];
+    Variant& inventory = record.edit("inventory");
     if (!inventory.is_array()) inventory = Variant(Array{});
-    inventory.arr().push_back(gift);
+    inventory.edit_arr().push_back(gift);
     return true;
 }
 

@@ -75,8 +75,8 @@ void Globals::reset_data() {
     record.set("box_storage", Dictionary{});
     record.set("begging_box_available", false);
 
-    Dictionary& cans = record["can_coins"].dict();
-    Dictionary& boxes = record["box_storage"].dict();
+    Dictionary& cans = record["can_coins"].edit_dict();
+    Dictionary& boxes = record["box_storage"].edit_dict();
     for (const auto& street : begging_streets()) {
         if (!cans.has(street)) cans.set(street, cup_coins());
         if (!boxes.has(street)) boxes.set(street, Array{});
@@ -113,12 +113,12 @@ void Globals::reset_data() {
 }
 
 Dictionary& Globals::wallet() {
-    Variant& w = game_data["wallet"];
+    Variant& w = game_data.edit("wallet");
     if (!w.is_dict()) {
         log_warning("game record has no wallet; starting an empty one");
         w = Variant(get_coin_list());
     }
-    return w.dict();
+    return w.edit_dict();
 }
 
 Dictionary Globals::get_coin_list() const { return wallet::get_coin_list(); }
@@ -170,7 +170,7 @@ void Globals::change_scene(std::string_view path) {
 
 void Globals::_append_tutorial(const std::string& key) {
     if (key.empty() || !game_data.is_dict()) return;
-    Variant& done = game_data["tutokeys_done"];
+    Variant& done = game_data.edit("tutokeys_done");
     if (!done.is_array()) done = Variant(Array{});
     append_unique(done, Variant(key));
 }

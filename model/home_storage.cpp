@@ -20,14 +20,14 @@ bool movable(const Variant& record, std::string_view where) {
 }
 
 Variant& list_at(Variant& holder, const Key& key) {
-    Variant& list = holder[key];
+    Variant& list = holder.edit(key);
     if (!list.is_array()) list = Array{};
     return list;
 }
 
 // Takes back the last equal record, the one a failed move appended.
 void drop_last(Variant& list, const Variant& record) {
-    Array& a = list.arr();
+    Array& a = list.edit_arr();
     for (auto it = a.rbegin(); it != a.rend(); ++it)
         if (*it == record) {
             a.erase(std::next(it).base());
@@ -49,7 +49,7 @@ Variant& storage(Globals& globals) {
 Variant* box(Globals& globals, std::string_view street) {
     const auto& streets = Globals::begging_streets();
     if (std::find(streets.begin(), streets.end(), street) == streets.end()) return nullptr;
-    Variant& boxes = globals.game_data["box_storage"];
+    Variant& boxes = globals.game_data.edit("box_storage");
     if (!boxes.is_dict()) boxes = Dictionary{};
     return &list_at(boxes, Key(street));
 }
@@ -61,20 +61,20 @@ void ensure_lists(Globals& globals) {
 
 bool store(Globals& globals, Save& save, const Variant& record) {
     if (!movable(record, "store")) return false;
-    Variant& inventory = list_at(globals.game_data, "inventory");
-    if (!contains(inventory, record)) {
+    Variant* inventory = globals.game_data.find("inventory");
+    if (!inventory || !contains(*inventory, record)) {
         log_warning("store: " + record.to_string() + " is not in the inventory");
         return false;
     }
     // The settings file may have been changed by another game since it was read.
     globals.load_secret_game();
-    storage(globals).arr().push_back(record);
+    storage(globals).edit_arr().push_back(record);
     if (!globals.update_settings_data()) {
         drop_last(storage(globals), record);
         log_warning("store: the home storage could not be written; the food stays in the inventory");
         return false;
     }
-    food::remove_item_record(inventory.arr(), record);
+    food::remove_item_record(inventory->edit_arr(), record);
     if (!save.update_save()) log_warning("store: the save could not be written; the food is kept in the home storage");
     return true;
 }
@@ -87,13 +87,13 @@ bool retrieve(Globals& globals, Save& save, const Variant& record) {
         return false;
     }
     Variant& inventory = list_at(globals.game_data, "inventory");
-    inventory.arr().push_back(record);
+    inventory.edit_arr().push_back(record);
     if (!save.update_save()) {
         drop_last(inventory, record);
         log_warning("retrieve: the save could not be written; the food stays in the home storage");
         return false;
     }
-    food::remove_item_record(storage(globals).arr(), record);
+    food::remove_item_record(storage(globals).edit_arr(), record);
     if (!globals.update_settings_data())
         log_warning("retrieve: the home storage could not be written; it may still list the food");
     return true;
@@ -106,8 +106,8 @@ bool retrieve_from_box(Globals& globals, Save& save, std::string_view street, co
         log_warning("retrieve: " + record.to_string() + " is not in the box of '" + std::string(street) + "'");
         return false;
     }
-    food::remove_item_record(from->arr(), record);
-    list_at(globals.game_data, "inventory").arr().push_back(record);
+    food::remove_item_record(from->edit_arr(), record);
+    list_at(globals.game_data, "inventory").edit_arr().push_back(record);
     if (!save.update_save()) log_warning("retrieve: the save could not be written");
     return true;
 }
@@ -119,7 +119,7 @@ bool discard_from_storage(Globals& globals, const Variant& record) {
 }
 
 bool discard_from_list(Variant& list, const Variant& record) {
-    return list.is_array() && movable(record, "discard") && food::remove_item_record(list.arr(), record);
+    return list.is_array() && movable(record, "discard") && food::remove_item_record(list.edit_arr(), record);
 }
 
 }  // namespace rudoz::home_storage

@@ -55,7 +55,7 @@ bool daily_hint_note(Dictionary& notes, const HintSources& src, Rng& rng, std::o
     const std::string title = hint_title(src.day);
     for (auto& [key, note] : notes)
         if (key.is_string() && key.as_string().rfind("fday", 0) == 0 && key.as_string() != title)
-            note["seen"] = Variant(true);
+            note.set("seen", Variant(true));
     if (notes.has(Key(title))) return false;
 
     if (route && std::find(src.routes.begin(), src.routes.end(), *route) == src.routes.end()) {

@@ -247,14 +247,14 @@ std::vector<std::string> Transform::npc_hunger_tick() {
     Dictionary& hunger = npc_hunger();
     Dictionary& thirst = npc_thirst();
     for (const auto& npc : npc_keys()) {
-        Variant& h = hunger[Key(npc)];
-        int64_t value = h.as_int();
+        Variant* h = hunger.find(Key(npc));
+        int64_t value = h ? h->as_int() : 0;
         if (value > 0) {
             value -= 1;
             if (thirst.get(Key(npc), Variant(int64_t(0))).as_int() == 0) value -= 1;
             // A parched NPC at 1 would fall to -1; the store never shows less than empty.
             value = std::max<int64_t>(value, 0);
-            h = Variant(value);
+            *h = Variant(value);
         }
         if (value > 0) continue;
         Variant& count = npc_anorexia[Key(npc)];

@@ -62,12 +62,12 @@ bool rob_cup(Globals& g, const Dictionary& coins) {
     if (cup_robbed(g)) return false;
     // The theft is on record first; only then may anything save it.
     g.crippled_money = 0;
-    Variant& unavailable = g.game_data["npc_unavailable"];
+    Variant& unavailable = g.game_data.edit("npc_unavailable");
     if (!unavailable.is_dict()) unavailable = Variant(Dictionary{});
-    unavailable[BLIND_MAN] = true;
-    Variant& w = g.game_data["wallet"];
+    unavailable.set(BLIND_MAN, true);
+    Variant& w = g.game_data.edit("wallet");
     if (!w.is_dict()) w = Variant(g.get_coin_list());
-    g.merge_amounts(w.dict(), coins);
+    g.merge_amounts(w.edit_dict(), coins);
     return true;
 }
 

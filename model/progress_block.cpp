@@ -46,7 +46,7 @@ std::string Progression::translate(std::string_view text) const {
 
 void Progression::new_note(const std::string& key, std::optional<std::string> text) {
     if (!notes.is_dict()) notes = reset_notes();
-    notes::new_note(notes.dict(), note_refs, key, text);
+    notes::new_note(notes.edit_dict(), note_refs, key, text);
 }
 
 void Progression::get_daily_random_food_hint_note_from_route(std::optional<std::string> route) {
@@ -67,7 +67,7 @@ void Progression::get_daily_random_food_hint_note_from_route(std::optional<std::
     // The hint draws from a state of its own, so the draws seeded for the day
     // (the coin-amount list and what follows it) stay as they are.
     Rng fresh(Rng::entropy());
-    if (notes::daily_hint_note(notes.dict(), src, fresh, std::move(route)) && model_.hooks.update_save)
+    if (notes::daily_hint_note(notes.edit_dict(), src, fresh, std::move(route)) && model_.hooks.update_save)
         model_.hooks.update_save();
 }
 

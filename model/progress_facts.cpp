@@ -12,7 +12,7 @@ namespace {
 // The entry under `key` when it has the wanted shape, else a fresh one.
 Variant& entry(Variant& other_data, std::string_view key, Variant::Type type, const Variant& fresh) {
     if (!other_data.is_dict()) other_data = Variant(Dictionary{});
-    Variant& v = other_data[Key(key)];
+    Variant& v = other_data.edit(Key(key));
     if (v.type() != type) v = fresh;
     return v;
 }
@@ -20,12 +20,12 @@ Variant& entry(Variant& other_data, std::string_view key, Variant::Type type, co
 }  // namespace
 
 Array& list(Variant& other_data, std::string_view key) {
-    return entry(other_data, key, Variant::Type::Array, Variant(Array{})).arr();
+    return entry(other_data, key, Variant::Type::Array, Variant(Array{})).edit_arr();
 }
 
 void add_unique(Variant& other_data, std::string_view key, const Variant& value) {
     list(other_data, key);
-    append_unique(other_data[Key(key)], value);
+    append_unique(other_data.edit(Key(key)), value);
 }
 
 bool contains(const Variant& other_data, std::string_view key, const Variant& value) {
@@ -42,7 +42,7 @@ int64_t add_count(Variant& other_data, std::string_view key, int64_t by) {
 int64_t count(const Variant& other_data, std::string_view key) { return other_data[Key(key)].as_int(); }
 
 void add_coins(Variant& other_data, std::string_view key, const Dictionary& coins) {
-    wallet::merge_amounts(entry(other_data, key, Variant::Type::Dictionary, Variant(wallet::get_coin_list())).dict(),
+    wallet::merge_amounts(entry(other_data, key, Variant::Type::Dictionary, Variant(wallet::get_coin_list())).edit_dict(),
                           coins);
 }
 
@@ -52,9 +52,9 @@ int64_t coin_total(const Variant& other_data, std::string_view key) {
 
 void add_npc_trade(Variant& other_data, std::string_view npc, const Variant& record) {
     Variant& trades = entry(other_data, NPCTRADES, Variant::Type::Dictionary, Variant(Dictionary{}));
-    Variant& given = trades[Key(npc)];
+    Variant& given = trades.edit(Key(npc));
     if (!given.is_array()) given = Variant(Array{});
-    given.arr().push_back(record);
+    given.edit_arr().push_back(record);
 }
 
 }  // namespace rudoz::facts

@@ -126,9 +126,9 @@ bool Save::continue_save() {
         return false;
     }
     // Foods the catalogue does not know never reach a scene.
-    screen_items(record["main"], is_catalogue_code);
-    screen_wallet(record["main"]);
-    drop_unknown_digestion(record["queue_data"], is_catalogue_code);
+    screen_items(record.edit("main"), is_catalogue_code);
+    screen_wallet(record.edit("main"));
+    drop_unknown_digestion(record.edit("queue_data"), is_catalogue_code);
 
     Digest& digest = model_.digest();
     Transform& transform = model_.transform();
@@ -142,7 +142,7 @@ bool Save::continue_save() {
     vender.dynamiclist = CoinAmountList::from_variant(record["dynamic_list"]);
     vender.foodcount_perday = vender.foodcount_from_variant(record["foodcount_perday"]);
     model_.progression().sync_data(record["progress"]);
-    model_.globals().game_data = std::move(record["main"]);
+    model_.globals().game_data = std::move(record.edit("main"));
     // The NPC rules now work on the loaded record's own hunger and thirst tables.
     transform.link_npc_stores_to_record(true);
     return true;
@@ -170,7 +170,7 @@ bool Save::load_checkpoint() const {
 }
 
 void Save::array_separator(const Variant& list, std::string_view key) {
-    rudoz::array_separator(list, save_fix[std::string(key)]);
+    rudoz::array_separator(list, save_fix.edit(std::string(key)));
 }
 
 std::string Save::continue_location() { return rudoz::continue_location(model_.globals().game_data); }

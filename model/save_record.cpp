@@ -20,14 +20,14 @@ std::string timestamp_text(std::time_t t) {
 Variant& migrate_save_record(Variant& record, const std::vector<std::string>& route_keys,
                              const Variant& fresh_foodcount) {
     if (!record.is_dict()) return record;
-    Variant* counters = record.dict().find("form_counter");
+    Variant* counters = record.find("form_counter");
     if (counters && counters->is_dict()) {
         for (const auto& route : route_keys)
-            if (!counters->has(route)) (*counters)[route] = 0;
+            if (!counters->has(route)) counters->set(route, 0);
     }
-    if (!record.has("foodcount_perday")) record["foodcount_perday"] = fresh_foodcount;
-    Variant* main = record.dict().find("main");
-    if (main && main->is_dict() && !main->has("begging_box_available")) (*main)["begging_box_available"] = false;
+    if (!record.has("foodcount_perday")) record.set("foodcount_perday", fresh_foodcount);
+    Variant* main = record.find("main");
+    if (main && main->is_dict() && !main->has("begging_box_available")) main->set("begging_box_available", false);
     return record;
 }
 
@@ -77,7 +77,7 @@ std::string short_text(const Variant& v) {
 
 size_t screen_item_records(Variant& list, const ItemCodeTest& is_item_code, std::string_view where) {
     if (!list.is_array()) return 0;
-    Array& items = list.arr();
+    Array& items = list.edit_arr();
     size_t before = items.size();
     Array kept;
     kept.reserve(items.size());
@@ -100,10 +100,10 @@ size_t screen_items(Variant& game_record, const ItemCodeTest& is_item_code) {
     if (!game_record.is_dict()) return 0;
     size_t dropped = 0;
     for (const char* key : {"inventory", "vending_queue", "coffeemachine_queue"}) {
-        if (Variant* list = game_record.dict().find(key)) dropped += screen_item_records(*list, is_item_code, key);
+        if (Variant* list = game_record.find(key)) dropped += screen_item_records(*list, is_item_code, key);
     }
-    if (Variant* boxes = game_record.dict().find("box_storage"); boxes && boxes->is_dict()) {
-        for (auto& [place, list] : boxes->dict())
+    if (Variant* boxes = game_record.find("box_storage"); boxes && boxes->is_dict()) {
+        for (auto& [place, list] : boxes->edit_dict())
             dropped += screen_item_records(list, is_item_code, "the begging box of " + place.to_string());
     }
     return dropped;
@@ -111,7 +111,7 @@ size_t screen_items(Variant& game_record, const ItemCodeTest& is_item_code) {
 
 bool screen_wallet(Variant& game_record) {
     if (!game_record.is_dict()) return false;
-    Variant& w = game_record["wallet"];
+    Variant& w = game_record.edit("wallet");
     if (w.is_dict()) return false;
     log_warning("the saved wallet is " + (w.is_null() ? std::string("missing") : a_type(w)) +
                 ", not a table of coins; the game goes on with an empty wallet");
@@ -130,7 +130,7 @@ size_t drop_unknown_digestion(Variant& queue, const ItemCodeTest& is_item_code) 
     };
     Dictionary kept;
     size_t dropped = 0;
-    for (auto& [id, entry] : queue.dict()) {
+    for (auto& [id, entry] : queue.edit_dict()) {
         const Variant& code = std::as_const(entry)["itemcode"];
         if (plain_id(id) && code.is_string() && is_item_code(code.str())) {
             kept.set(id, std::move(entry));
@@ -149,7 +149,7 @@ std::string continue_location(Variant& game_record) {
     if (saved.is_string() && saved.str() != world::path_menu && world::is_known_scene_path(saved.str()))
         return saved.str();
     if (!(saved.is_string() && saved.str() == world::path_menu)) log_error(short_text(saved));
-    game_record["curr_loc"] = world::path_map;
+    game_record.set("curr_loc", world::path_map);
     return world::path_map;
 }
 
@@ -161,7 +161,7 @@ void array_separator(const Variant& list, Variant& into) {
         }
         bool seen = false;
         for (const Variant& have : into.arr()) seen = seen || have == v;
-        if (!seen) into.arr().push_back(v);
+        if (!seen) into.edit_arr().push_back(v);
     }
 }
 

@@ -18,10 +18,10 @@ size_t hold_saved_numbers(Variant& record, std::string_view file) {
         auto [v, where] = std::move(pending.back());
         pending.pop_back();
         if (v->is_array()) {
-            Array& a = v->arr();
+            Array& a = v->edit_arr();
             for (size_t i = 0; i < a.size(); ++i) pending.emplace_back(&a[i], where + "[" + std::to_string(i) + "]");
         } else if (v->is_dict()) {
-            for (auto& [k, e] : v->dict())
+            for (auto& [k, e] : v->edit_dict())
                 pending.emplace_back(&e, where.empty() ? k.to_string() : where + "." + k.to_string());
         } else if (v->is_int() || (v->is_float() && std::isfinite(v->as_float()))) {
             const double x = v->as_float();

@@ -100,10 +100,10 @@ void PlayerSettings::take_secret_game(Variant& record) {
     if (!record["secret_game"].is_dict()) {
         if (!record["secret_game"].is_null())
             log_warning("settings: the shared storage was a " + record["secret_game"].type_name() + "; it starts empty");
-        record["secret_game"] = Dictionary{};
+        record.set("secret_game", Dictionary{});
     }
     if (is_item_code_ && record["secret_game"].has("storage"))
-        screen_item_records(record["secret_game"]["storage"], is_item_code_, "the apartment's storage");
+        screen_item_records(record.edit("secret_game").edit("storage"), is_item_code_, "the apartment's storage");
     secret_game = record["secret_game"];
 }
 
@@ -147,7 +147,7 @@ void PlayerSettings::_on_window_mode_select(int64_t index) {
         default: break;  // an unknown mode leaves the window alone
         }
     }
-    video_settings_data["window_mode"] = index;
+    video_settings_data.set("window_mode", index);
     center_window();
 }
 
@@ -158,7 +158,7 @@ void PlayerSettings::_on_resolution_select(int64_t index) {
     }
     const auto& size = RESOLUTION_OPTIONS[size_t(index)];
     if (sink_) sink_->set_window_size(size.width, size.height);
-    video_settings_data["resolution"] = index;
+    video_settings_data.set("resolution", index);
     center_window();
 }
 

@@ -219,7 +219,7 @@ RouteCounters Transform::reset_counters() const { return RouteCounters(COUNTER_O
 Dictionary Transform::reset_npc_counters() const {
     Dictionary out = npc_counter;
     for (auto& [npc, counters] : out)
-        for (auto& [route, value] : counters.dict()) value = Variant(int64_t(0));
+        for (auto& [route, value] : counters.edit_dict()) value = Variant(int64_t(0));
     return out;
 }
 
@@ -231,8 +231,8 @@ Dictionary Transform::reset_npc_forms() const {
 
 Dictionary& Transform::npc_hunger() {
     if (npc_stores_linked_) {
-        Variant& v = model_.globals().game_data["npc_hunger"];
-        if (v.is_dict()) return v.dict();
+        Variant* v = model_.globals().game_data.find("npc_hunger");
+        if (v && v->is_dict()) return v->edit_dict();
         log_warning("game record has no npc_hunger table; using the NPCs' own");
     }
     return own_npc_hunger_;
@@ -240,8 +240,8 @@ Dictionary& Transform::npc_hunger() {
 
 Dictionary& Transform::npc_thirst() {
     if (npc_stores_linked_) {
-        Variant& v = model_.globals().game_data["npc_thirst"];
-        if (v.is_dict()) return v.dict();
+        Variant* v = model_.globals().game_data.find("npc_thirst");
+        if (v && v->is_dict()) return v->edit_dict();
         log_warning("game record has no npc_thirst table; using the NPCs' own");
     }
     return own_npc_thirst_;

@@ -46,7 +46,7 @@ Array update_inventory_order(const Array& records) {
 }
 
 void append_unique(Variant& list, const Variant& key) {
-    Array& a = list.arr();
+    Array& a = list.edit_arr();
     for (const auto& v : a)
         if (v == key) return;
     a.push_back(key);
@@ -54,7 +54,7 @@ void append_unique(Variant& list, const Variant& key) {
 
 bool erase_first(Variant& list, const Variant& record) {
     if (!list.is_array()) return false;
-    auto& items = list.arr();
+    auto& items = list.edit_arr();
     auto it = std::find(items.begin(), items.end(), record);
     if (it == items.end()) return false;
     items.erase(it);

@@ -23,7 +23,7 @@ bool all_digits(const std::string& s) {
 // JSON object keys are always text; the lore lines are numbered by whole numbers
 // in the game, so their keys are turned back into integers.
 void restore_number_keys(Variant& default_notes) {
-    Variant* notes = default_notes.dict().find("notes");
+    Variant* notes = default_notes.is_dict() ? default_notes.edit_dict().find("notes") : nullptr;
     if (!notes || !notes->is_dict()) return;
     Dictionary numbered;
     for (auto& [k, v] : notes->dict()) {

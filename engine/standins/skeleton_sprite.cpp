@@ -50,8 +50,8 @@ std::shared_ptr<const SkeletonData> skeleton_from_variant(const Variant& v, std:
         // Bone paths default to the sprite itself rather than to its parent.
         Variant fixed = a;
         if (fixed["tracks"].is_array())
-            for (Variant& track : fixed["tracks"].arr())
-                if (track.is_dict() && !track.has("node")) track["node"] = ".";
+            for (Variant& track : fixed.edit("tracks").edit_arr())
+                if (track.is_dict() && !track.has("node")) track.set("node", ".");
         std::string why;
         auto anim = animation_from_variant(fixed, why);
         if (!anim) {

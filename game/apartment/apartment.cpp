@@ -190,7 +190,7 @@ void Apartment::talk(const char* table, const char* key, const Variant& outcome,
         return;
     }
     if (follow_up.is_array())
-        for (const Variant& line : follow_up.arr()) slides.arr().push_back(line);
+        for (const Variant& line : follow_up.arr()) slides.edit_arr().push_back(line);
     Dictionary choices;
     if (with_choices) {
         const Variant c = Translate::talk_lines(dialogue_ref, "landlord_dialogue", "choices");
@@ -234,9 +234,9 @@ void Apartment::on_dialogue_finished(const Variant& outcome) {
             talk("landlord_dialogue", "money", Variant("money"), false);
         return;
     }
-    Variant& heard = g->game_data["npc_first_dialogue"];
+    Variant& heard = g->game_data.edit("npc_first_dialogue");
     if (!heard.is_array()) heard = Variant(Array{});
-    if (!listed(heard, "landlord")) heard.arr().emplace_back("landlord");
+    if (!listed(heard, "landlord")) heard.edit_arr().emplace_back("landlord");
     if (DialogueUi* box = dialogue()) box->hide_dialogue();
 }
 
@@ -245,7 +245,7 @@ void Apartment::pay_rent() {
     if (!model) return;
     Globals& g = model->globals();
     g.reduct_wallet(RENT);
-    g.game_data["rent_paid"] = true;
+    g.game_data.set("rent_paid", true);
     Variant& facts = model->progression().other_data;
     if (!facts::contains(facts, facts::MAP_UNLOCKS, Variant("landlord"))) {
         facts::list(facts, facts::MAP_UNLOCKS).emplace_back("landlord");

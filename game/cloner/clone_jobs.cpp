@@ -73,9 +73,9 @@ bool collect(Variant& cloner_queue, const std::string& id, Variant& inventory) {
     const std::optional<Job> read = read_job(*job);
     if (!read || !read->complete()) return false;
     const Variant item = read->item;
-    cloner_queue.dict().erase(Key(id));
+    cloner_queue.edit_dict().erase(Key(id));
     if (!inventory.is_array()) inventory = Variant(Array{});
-    Array& list = inventory.arr();
+    Array& list = inventory.edit_arr();
     list.insert(list.begin(), item);
     list.insert(list.begin(), item);
     return true;

@@ -86,7 +86,7 @@ void ClonePanel::refresh() {
             label->set_text("ERROR");
             label->set_font_color(tint("#e00028"));
         }
-        if (Variant* q = queue_of(*this)) q->dict().erase(Key(id));
+        if (Variant* q = queue_of(*this); q && q->is_dict()) q->edit_dict().erase(Key(id));
         return;
     }
     if (auto* bar = get_node_as<ProgressBar>("Progress")) {
@@ -114,7 +114,7 @@ void ClonePanel::refresh() {
 void ClonePanel::_on_Done_pressed() {
     Model* m = Model::of(*this);
     if (!m || is_queued_for_deletion()) return;
-    if (!cloner::collect(m->progression().cloner_queue, id, m->globals().game_data["inventory"])) return;
+    if (!cloner::collect(m->progression().cloner_queue, id, m->globals().game_data.edit("inventory"))) return;
     new_item.emit();
     queue_free();
 }
@@ -264,9 +264,9 @@ void ItemCloner::add_cloner() {
     if (!m || active_item_data.is_null()) return;
     Globals& g = m->globals();
     const Variant record = active_item_data;
-    Variant& inventory = g.game_data["inventory"];
-    if (!inventory.is_array()) return;
-    if (!erase_first(inventory, record)) {
+    Variant* inventory = g.game_data.find("inventory");
+    if (!inventory || !inventory->is_array()) return;
+    if (!erase_first(*inventory, record)) {
         log_warning("cloner: the selected item is no longer in the inventory");
         return;
     }
@@ -280,7 +280,7 @@ void ItemCloner::add_cloner() {
     const std::string id = cloner::new_job_id(playtime.is_int() ? playtime.as_int() : 0, g.rng);
     Variant& queue = m->progression().cloner_queue;
     if (!queue.is_dict()) queue = Variant(Dictionary{});
-    queue[Key(id)] = cloner::make_job(record, seconds);
+    queue.set(Key(id), cloner::make_job(record, seconds));
     make_clone_panel(id);
 }
 

@@ -136,7 +136,7 @@ void CoinChanger::on_dialogue_finished(const Variant& outcome) {
         claim_change(order->amount);
         if (auto* anim = get_node_as<AnimationPlayer>("change/Panel/Anim")) anim->play("show");
     } else if (said == "done") {
-        Variant& purse = g.game_data["wallet"];
+        Variant& purse = g.game_data.edit("wallet");
         if (!purse.is_dict()) purse = Variant(wallet::get_coin_list());
         const int64_t amount = g.queue_change;
         if (!order && !raven::enough_money(purse.dict(), amount)) {
@@ -150,7 +150,8 @@ void CoinChanger::on_dialogue_finished(const Variant& outcome) {
             talk("done");
             choice_selected = true;
             raven::write_order(g.game_data, raven::Order{amount, model->progression().DAY + 1});
-            raven::change_money(purse.dict(), amount);
+            // The order may have added its entry to the record: the wallet is looked up again.
+            raven::change_money(g.game_data.edit("wallet").edit_dict(), amount);
             if (Hud* h = hud()) h->update_hud();
         } else if (choice_selected && !raven_played) {
             start_fly_away();
@@ -180,9 +181,9 @@ void CoinChanger::_on_claim_pressed() {
     Model* model = Model::of(*this);
     if (!model || !pending) return;
     Globals& g = model->globals();
-    Variant& purse = g.game_data["wallet"];
+    Variant& purse = g.game_data.edit("wallet");
     if (!purse.is_dict()) purse = Variant(wallet::get_coin_list());
-    wallet::merge_amounts(purse.dict(), trade_wallet);
+    wallet::merge_amounts(purse.edit_dict(), trade_wallet);
     for (auto& [d, n] : trade_wallet) n = Variant(int64_t(0));
     if (Node* area = get_node("change/Panel/wallet"))
         for (Node* coin : area->children()) coin->queue_free();
@@ -262,9 +263,9 @@ void CoinChanger::feed(bool from_panel) {
     Model* model = Model::of(*this);
     if (!model) return;
     Globals& g = model->globals();
-    Variant& fed = g.game_data["animal_unavailable"];
+    Variant& fed = g.game_data.edit("animal_unavailable");
     if (!fed.is_dict()) fed = Variant(Dictionary{});
-    Variant& today = fed[Key("raven")];
+    Variant& today = fed.edit(Key("raven"));
     if (today.as_int() >= FOODS_A_DAY) {
         if (from_panel)
             if (ConsumptionSystem* p = panel()) p->refuse_release();

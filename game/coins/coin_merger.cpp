@@ -68,7 +68,7 @@ void CoinMerger::ready() {
     }
     // An older record may lack the tray; it starts empty.
     const Dictionary saved = read_tray(g->game_data);
-    if (!g->game_data["merger_queue"].is_dict()) g->game_data["merger_queue"] = Variant(wallet::get_coin_list());
+    if (!g->game_data["merger_queue"].is_dict()) g->game_data.set("merger_queue", Variant(wallet::get_coin_list()));
     drop_all(saved);
     amount = 0;
     show_amount();
@@ -133,7 +133,7 @@ void CoinMerger::drop_all(const Dictionary& coins) {
 }
 
 void CoinMerger::store_tray() {
-    if (Globals* g = globals_of(*this)) g->game_data["merger_queue"] = Variant(drop_coins);
+    if (Globals* g = globals_of(*this)) g->game_data.set("merger_queue", Variant(drop_coins));
 }
 
 void CoinMerger::_on_CoinTrade_confirmed(const Dictionary& coins, int64_t total) {
@@ -148,9 +148,9 @@ void CoinMerger::_on_CoinTrade_confirmed(const Dictionary& coins, int64_t total)
 void CoinMerger::_on_claim_pressed() {
     Globals* g = globals_of(*this);
     if (!g) return;
-    Variant& purse = g->game_data["wallet"];
+    Variant& purse = g->game_data.edit("wallet");
     if (!purse.is_dict()) purse = Variant(wallet::get_coin_list());
-    wallet::merge_amounts(purse.dict(), drop_coins);
+    wallet::merge_amounts(purse.edit_dict(), drop_coins);
     for (const NodeRef<Node2D>& ref : coin_queue)
         if (Node2D* coin = ref.get()) coin->queue_free();
     coin_queue.clear();

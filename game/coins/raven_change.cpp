@@ -33,7 +33,7 @@ std::optional<Order> read_order(const Variant& game_data) {
 }
 
 void write_order(Variant& game_data, const std::optional<Order>& order) {
-    game_data["pending_change"] = order ? Variant::array({order->amount, order->due_day}) : Variant(Array{});
+    game_data.set("pending_change", order ? Variant::array({order->amount, order->due_day}) : Variant(Array{}));
 }
 
 bool enough_money(const Dictionary& wallet, int64_t amount) {

@@ -82,7 +82,7 @@ void GlobalsHud::change_scene(const std::string& path) {
     queue_path = path;
     changing_ = true;
     if (path != CREDITS)
-        if (Globals* g = globals()) g->game_data["curr_loc"] = path;
+        if (Globals* g = globals()) g->game_data.set("curr_loc", path);
     anim_->play("outro");
 }
 

@@ -15,7 +15,7 @@ void lay_out_days_in(Model& m, std::initializer_list<std::pair<int64_t, int64_t>
     g.new_game = false;
     Dictionary w = g.get_coin_list();
     for (auto [d, n] : coins) w[Key(d)] = Variant(n);
-    g.game_data["wallet"] = Variant(w);
+    g.game_data.set("wallet", Variant(w));
     m.progression().DAY = day;
     m.progression().DAY_VAL = day_val;
 }

@@ -59,7 +59,7 @@ void AchievementGrid::add_progress(const std::string& key) {
     Variant* entry = data.find(key);
     if (!entry) return;
     const int64_t goal = (*entry)["count"].as_int();
-    (*entry)["amount"] = Variant(std::clamp<int64_t>((*entry)["amount"].as_int() + 1, 0, goal));
+    entry->set("amount", Variant(std::clamp<int64_t>((*entry)["amount"].as_int() + 1, 0, goal)));
     draw_cell(key);
 }
 

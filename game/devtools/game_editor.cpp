@@ -373,12 +373,12 @@ void GameEditor::change_coin(int delta) {
     Model* m = model();
     const std::string coin = selected_coin();
     if (!m || coin.empty()) return;
-    Variant& wallet = m->globals().game_data["wallet"];
-    if (!wallet.is_dict()) return;
+    Variant* wallet = m->globals().game_data.find("wallet");
+    if (!wallet || !wallet->is_dict()) return;
     // Only denominations the wallet has an entry for (a developer-mode wallet has none for 13).
     int64_t denomination = 0;
     if (std::from_chars(coin.data(), coin.data() + coin.size(), denomination).ec != std::errc()) return;
-    Variant* count = wallet.dict().find(Key(denomination));
+    Variant* count = wallet->find(Key(denomination));
     if (!count) return;
     const int64_t now = count->as_int();
     if (delta < 0 && now <= 0) return;
@@ -400,8 +400,8 @@ void GameEditor::_on_add_inventory_pressed() {
     const std::string food = selected_food();
     if (m && !food.empty()) {
         Variant record = m->vender().get_new_item(food);
-        Variant& inventory = m->globals().game_data["inventory"];
-        if (!record.is_null() && inventory.is_array()) inventory.arr().push_back(std::move(record));
+        Variant* inventory = m->globals().game_data.find("inventory");
+        if (!record.is_null() && inventory && inventory->is_array()) inventory->edit_arr().push_back(std::move(record));
     }
     changed();
 }
@@ -413,7 +413,7 @@ void GameEditor::_on_unlock_map_pressed() {
     for (const char* key : MAP_UNLOCKS) unlocks.emplace_back(key);
     Variant& other = m->progression().other_data;
     if (!other.is_dict()) other = Variant(Dictionary{});
-    other["map_unlocks"] = Variant(std::move(unlocks));
+    other.set("map_unlocks", Variant(std::move(unlocks)));
     changed();
     if (SceneTree* t = tree(); t && t->current_scene() && t->current_scene()->name() == "map") t->reload_current_scene();
 }

@@ -52,9 +52,8 @@ void OldLocation::take_active_item() {
     if (Hud* h = hud()) h->update_hud();
     Globals& g = m->globals();
     if (!g.dev_mode) {
-        Variant& inventory = g.game_data["inventory"];
-        if (inventory.is_array()) {
-            Array& list = inventory.arr();
+        if (Variant* inventory = g.game_data.find("inventory"); inventory && inventory->is_array()) {
+            Array& list = inventory->edit_arr();
             const auto it = std::find(list.begin(), list.end(), active_item_data);
             if (it != list.end()) list.erase(it);
         }

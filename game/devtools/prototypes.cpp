@@ -157,9 +157,8 @@ void MotherScene::_action_done(const Variant& code, bool confirmed) {
     if (auto* h = get_node_as<Hud>("HUD")) h->update_hud();
     if (auto* inv = get_node_as<FirstInventory>("Inventory")) inv->hide_inventory();
     // The first record in the inventory of that food goes with it.
-    Variant& inventory = m->globals().game_data["inventory"];
-    if (inventory.is_array()) {
-        Array& list = inventory.arr();
+    if (Variant* inventory = m->globals().game_data.find("inventory"); inventory && inventory->is_array()) {
+        Array& list = inventory->edit_arr();
         const auto it = std::find_if(list.begin(), list.end(), [&](const Variant& r) {
             return r.is_array() && r.arr().size() > 1 && r.arr()[1].to_string() == item;
         });

@@ -126,7 +126,7 @@ void NotesDemo::ready() {
     for (Node* spot : board->markers()->children()) {
         const std::string key = "demo" + std::to_string(++n);
         Variant note(Dictionary{{"text", PLACEHOLDER}, {"locnode", spot->name()}});
-        m->progression().notes[Key(key)] = note;
+        m->progression().notes.set(Key(key), note);
         board->create_note(key, note);
     }
 }

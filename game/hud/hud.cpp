@@ -174,7 +174,7 @@ void Hud::_on_HungerTimer_timeout() {
     for (size_t i = 0, n = transform.npc_hunger_tick().size(); i < n; ++i) npc_anorexia.emit();
     // The record points at the same store; a copy keeps it whole either way.
     Variant store(transform.npc_hunger());
-    g.game_data["npc_hunger"] = std::move(store);
+    g.game_data.set("npc_hunger", std::move(store));
     update_hud();
 }
 

@@ -33,7 +33,7 @@ Label* CoffeeMachine::credit_label() const { return get_node_as<Label>(CREDIT); 
 Label* CoffeeMachine::input_label() const { return get_node_as<Label>(INPUT); }
 
 Variant& CoffeeMachine::queue() {
-    Variant& q = globals_of(*this)->game_data["coffeemachine_queue"];
+    Variant& q = globals_of(*this)->game_data.edit("coffeemachine_queue");
     if (!q.is_array()) q = Variant(Array{});
     return q;
 }
@@ -52,7 +52,7 @@ void CoffeeMachine::ready() {
         log_error("coffee machine: the game's singletons are not installed");
         return;
     }
-    if (!g->game_data["credit"].is_int()) g->game_data["credit"] = Variant(int64_t(0));
+    if (!g->game_data["credit"].is_int()) g->game_data.set("credit", Variant(int64_t(0)));
     show_credit(false);
     show_input("", Globals::green);
     if (Hud* h = hud()) h->update_hud();
@@ -89,7 +89,7 @@ void CoffeeMachine::slide_cover(bool open) {
 
 void CoffeeMachine::load_coffeemachine_queue() {
     if (!globals_of(*this)) return;
-    const Array saved = queue().arr();
+    const Array saved = globals_of(*this)->game_data["coffeemachine_queue"].arr();
     for (const Variant& record : saved) spawn_item(record);
     if (!saved.empty()) slide_cover(true);
 }
@@ -110,7 +110,7 @@ void CoffeeMachine::_on_coin_slot_confirmed(int64_t amount) {
     const int64_t bought = coffee::credits_for(amount);
     if (!g || !s || bought <= 0) return;  // below a credit nothing is taken
     s->update_global_wallet();
-    g->game_data["credit"] = Variant(credit() + bought);
+    g->game_data.set("credit", Variant(credit() + bought));
     show_credit(false);
     if (Hud* h = hud()) h->update_hud();
 }
@@ -153,13 +153,13 @@ void CoffeeMachine::spawn_drink(const std::string& code, const std::string& text
         return;
     }
     spawn_tween(text);
-    queue().arr().push_back(std::move(record));
+    queue().edit_arr().push_back(std::move(record));
 }
 
 void CoffeeMachine::spawn_tween(const std::string& text) {
     Globals* g = globals_of(*this);
     if (!g) return;
-    g->game_data["credit"] = Variant(credit() - 1);
+    g->game_data.set("credit", Variant(credit() - 1));
     show_credit(false);
     show_input(coffee::upper(text), Globals::green);
     active_name = text;

@@ -53,14 +53,14 @@ size_t ItemTray::landed() {
 
 void claim_record(Variant& game_data, Variant& saved, const Variant& record) {
     erase_first(saved, record);
-    Variant& inventory = game_data["inventory"];
+    Variant& inventory = game_data.edit("inventory");
     if (!inventory.is_array()) inventory = Variant(Array{});
-    inventory.arr().push_back(record);
+    inventory.edit_arr().push_back(record);
     const std::string code = item_code_of(record);
-    Variant& seen = game_data["save_items"];
+    Variant& seen = game_data.edit("save_items");
     if (!seen.is_array()) seen = Variant(Array{});
     if (!code.empty() && std::find(seen.arr().begin(), seen.arr().end(), Variant(code)) == seen.arr().end())
-        seen.arr().emplace_back(code);
+        seen.edit_arr().emplace_back(code);
 }
 
 }  // namespace rudoz

@@ -213,9 +213,9 @@ void VendingMachine::dispense(const machine::Dispense& d) {
     if (!g) return;
     show_display(d.display);
     spawn_item(d.record);
-    Variant& queue = g->game_data["vending_queue"];
+    Variant& queue = g->game_data.edit("vending_queue");
     if (!queue.is_array()) queue = Variant(Array{});
-    queue.arr().push_back(d.record);
+    queue.edit_arr().push_back(d.record);
     if (auto* sfx = get_node_as<SoundPlayer>("SfxItem")) sfx->play();
 }
 
@@ -228,9 +228,7 @@ void VendingMachine::spawn_item(const Variant& record) {
 void VendingMachine::load_vending_queue() {
     Globals* g = globals_of(*this);
     if (!g) return;
-    Variant& queue = g->game_data["vending_queue"];
-    if (!queue.is_array()) queue = Variant(Array{});
-    const Array saved = queue.arr();
+    const Array saved = g->game_data["vending_queue"].arr();
     for (const Variant& record : saved) spawn_item(record);
 }
 
@@ -283,7 +281,7 @@ void VendingMachine::_on_item_viewer_confirmed(const Variant& record) {
             if (auto* box = get_node_as<DialogueUi>("dialogue_ui")) box->init_talk(*lines, Variant(code));
     }
 
-    claim_record(g.game_data, g.game_data["vending_queue"], record);
+    claim_record(g.game_data, g.game_data.edit("vending_queue"), record);
 
     update_girl_stance("default");
     claim_disable = false;

@@ -63,7 +63,7 @@ void write_overflow(Variant& game_data, const std::deque<int64_t>& queue) {
     Array saved;
     saved.reserve(queue.size());
     for (int64_t amount : queue) saved.emplace_back(amount);
-    game_data[OVERFLOW_KEY] = Variant(std::move(saved));
+    game_data.set(OVERFLOW_KEY, Variant(std::move(saved)));
 }
 
 }  // namespace rudoz::machine

@@ -105,11 +105,11 @@ void Credits::ready() {
 void Credits::on_team(const Variant& team) {
     if (is_team_list(team)) {
         sections_ = team;
-        for (auto& [title, names] : sections_.dict())
+        for (auto& [title, names] : sections_.edit_dict())
             if (names.size() > MAX_SECTION_NAMES) {
                 log_warning("credits: the section " + title.to_string() + " has " + std::to_string(names.size()) +
                             " names; the first " + std::to_string(MAX_SECTION_NAMES) + " are rolled");
-                names.arr().resize(MAX_SECTION_NAMES);
+                names.edit_arr().resize(MAX_SECTION_NAMES);
             }
     } else {
         if (!team.is_null()) log_warning("credits: the staff list has an unexpected shape; the built-in list is shown");
@@ -119,7 +119,7 @@ void Credits::on_team(const Variant& team) {
 }
 
 void Credits::on_patrons(const Variant& patrons) {
-    Dictionary& sections = sections_.dict();
+    Dictionary& sections = sections_.edit_dict();
     if (is_patron_list(patrons)) {
         if (Variant* section = sections.find(PATRONS)) {
             for (const Variant& p : patrons.arr()) {
@@ -128,7 +128,7 @@ void Credits::on_patrons(const Variant& patrons) {
                                 std::to_string(MAX_SECTION_NAMES));
                     break;
                 }
-                section->arr().push_back(p["Name"]);
+                section->edit_arr().push_back(p["Name"]);
             }
         }
     } else {

@@ -157,7 +157,7 @@ void MainMenu::initialize_game() {
     if (!exists && !target.empty() && target != SCENE) log_error(target);
     if (target == SCENE || !exists) {
         target = world::path_map;
-        g->game_data["curr_loc"] = target;
+        g->game_data.set("curr_loc", target);
     }
     g->change_scene(target);
 }
@@ -166,12 +166,12 @@ void MainMenu::developer_mode() {
     Globals* g = globals();
     if (!g) return;
     Variant& data = g->game_data;
-    data["wallet"] = developer_wallet();
+    data.set("wallet", developer_wallet());
 
     Array kept;
     for (const Variant& record : data["inventory"].arr())
         if (record.at(1).str() != "chocodildo") kept.push_back(record);
-    Array& inventory = data["inventory"].arr();
+    Array& inventory = data.edit("inventory").edit_arr();
     inventory = std::move(kept);
 
     for (ItemId id : Vender::pricelist()) {
@@ -186,14 +186,14 @@ void MainMenu::developer_mode() {
         }
     }
 
-    Array& items = data["save_items"].arr();
+    Array& items = data.edit("save_items").edit_arr();
     for (const ItemRow& row : item_rows()) {
         const Variant code = std::string(row.code);
         bool found = false;
         for (const Variant& v : items) found = found || v == code;
         if (!found) items.push_back(code);
     }
-    Array& seen_forms = data["save_forms"].arr();
+    Array& seen_forms = data.edit("save_forms").edit_arr();
     for (Route r : COUNTER_ORDER) {
         for (size_t stage = 1; stage <= forms::thresholds(r).size(); ++stage) {
             const Variant key = forms::form_key(r, stage);

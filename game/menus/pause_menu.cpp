@@ -80,7 +80,7 @@ void PauseMenu::_on_MainMenu_pressed() {
     }
     if (opening) {
         // Leaving during the first-game opening starts the game over on Continue.
-        g->game_data["tutokeys_done"] = Array{};
+        g->game_data.set("tutokeys_done", Array{});
         save->update_save(true);
     } else {
         save->update_save();

@@ -119,7 +119,7 @@ void SettingsScreen::on_bus_slider(const char* bus, double value) {
     Globals* g = globals();
     if (!g) return;
     if (SettingsSink* sink = g->sink()) sink->set_bus_volume_db(bus, linear_to_db(value));
-    g->audio_settings_data[bus] = value;
+    g->audio_settings_data.set(bus, value);
 }
 
 void SettingsScreen::on_text_speed(double step) {

@@ -79,7 +79,7 @@ void NoteViewer::_on_trash_pressed() {
     if (!m || !m->progression().notes.has(Key(key))) {
         log_warning("note viewer: the open paper names no note ('" + key + "'); nothing thrown away");
     } else {
-        m->progression().notes[Key(key)]["seen"] = Variant(true);
+        m->progression().notes.edit(Key(key)).set("seen", Variant(true));
         if (m->hooks.update_save) m->hooks.update_save();
     }
     hide_note();

@@ -98,7 +98,7 @@ void NotesBoard::create_note(const std::string& key, const Variant& note) {
     paper->show();
     papers_->add_child_node(std::move(copy));
     paper->viewed.connect(this, [this](NotePiece* p) { noteviewed.emit(p); });
-    m->progression().notes[Key(key)]["locnode"] = Variant(marker->name());
+    m->progression().notes.edit(Key(key)).set("locnode", Variant(marker->name()));
 }
 
 }  // namespace rudoz

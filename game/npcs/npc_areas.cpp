@@ -233,7 +233,7 @@ void NpcAreas::_on_hover_pressed(const std::string& button) {
 void NpcAreas::on_action(const Variant& code, bool confirmed) {
     if (!code.is_string() || code.str() != "box" || !confirmed) return;
     if (auto* box = get_node_as<CanvasItem>("hover/box")) box->set_visible(false);
-    if (Globals* g = globals_of(*this)) g->game_data["begging_box_available"] = Variant(true);
+    if (Globals* g = globals_of(*this)) g->game_data.set("begging_box_available", Variant(true));
 }
 
 // --- Highlight, day and night, every frame -----------------------------------------------

@@ -106,12 +106,15 @@ Variant& NpcScene::first_dialogue_list() {
     static Variant none;
     Globals* g = globals_of(*this);
     if (!g) return none = Variant(Array{});
-    Variant& list = g->game_data["npc_first_dialogue"];
+    Variant& list = g->game_data.edit("npc_first_dialogue");
     if (!list.is_array()) list = Variant(Array{});
     return list;
 }
 
-bool NpcScene::in_first_dialogue(const std::string& key) { return list_has(first_dialogue_list(), key); }
+bool NpcScene::in_first_dialogue(const std::string& key) {
+    const Globals* g = globals_of(*this);
+    return g && list_has(g->game_data["npc_first_dialogue"], key);
+}
 
 // --- Creation ---------------------------------------------------------------------
 
@@ -312,7 +315,7 @@ void NpcScene::give_to_npc() {
         if (TradePanel* p = trade_panel()) p->arm(key, record);
     }
     talk(Variant(std::move(slides)), Variant(key));
-    if (!g.dev_mode) erase_first(g.game_data["inventory"], record);
+    if (Variant* inventory = g.game_data.find("inventory"); inventory && !g.dev_mode) erase_first(*inventory, record);
     if (!facts::contains(p.other_data, facts::MAP_UNLOCKS, Variant(key))) {
         facts::add_unique(p.other_data, facts::MAP_UNLOCKS, Variant(key));
         p._notif_popup(key);
@@ -326,13 +329,13 @@ void NpcScene::feed_animal() {
     Globals* g = globals_of(*this);
     if (!g) return;
     if (g->dev_mode) return;  // a developer's animal never fills up, and keeps nothing
-    Variant& count = g->game_data["animal_unavailable"][Key(name())];
+    Variant& count = g->game_data.edit("animal_unavailable").edit(Key(name()));
     if (count.as_int() >= ANIMAL_MEALS) {
         refuse();
         notice("It's too full to eat now.");
         return;
     }
-    erase_first(g->game_data["inventory"], active_item_data);
+    if (Variant* inventory = g->game_data.find("inventory")) erase_first(*inventory, active_item_data);
     count = Variant(count.as_int() + 1);
 }
 

@@ -141,9 +141,9 @@ bool SpecialNpcScene::first_talk_done() const {
 void SpecialNpcScene::first_talk_held() {
     Globals* g = globals_of(*this);
     if (!g || first_talk_done()) return;
-    Variant& held = g->game_data["npc_first_dialogue"];
+    Variant& held = g->game_data.edit("npc_first_dialogue");
     if (!held.is_array()) held = Variant(Array{});
-    held.arr().push_back(Variant(npc_key()));
+    held.edit_arr().push_back(Variant(npc_key()));
 }
 
 }  // namespace rudoz

@@ -144,9 +144,9 @@ void TradePanel::generate_money(int64_t denomination) {
 
 void TradePanel::collect_coins() {
     if (Globals* g = globals_of(*this)) {
-        Variant& w = g->game_data["wallet"];
+        Variant& w = g->game_data.edit("wallet");
         if (!w.is_dict()) w = Variant(g->get_coin_list());
-        g->merge_amounts(w.dict(), money);
+        g->merge_amounts(w.edit_dict(), money);
     }
     if (wallet_) take_coins(*wallet_, "position:y", Variant(0.0), FALL);
     money = Dictionary{};

@@ -70,19 +70,19 @@ void GameOver::apply_penalty(Model& model, const Variant& type) {
     Progression& p = model.progression();
     if (!p.other_data.is_dict()) p.other_data = Variant(Dictionary{});
     for (const char* key : {"death_starve", "police_end"})
-        if (!p.other_data.has(key)) p.other_data[key] = Variant(int64_t(0));
+        if (!p.other_data.has(key)) p.other_data.set(key, Variant(int64_t(0)));
     if (type.is_null()) {
         if (p.tier == Progression::TIER1) {
             p.DAY += CAPTURE_DAYS_LOST;
             p.DAY_VAL = Progression::DAY_MAX - 10;
             if (p.other_data["police_end"].as_int() == 0) p.new_note("police1");
-            p.other_data["police_end"] = Variant(p.other_data["police_end"].as_int() + 1);
+            p.other_data.set("police_end", Variant(p.other_data["police_end"].as_int() + 1));
         }
         p.add_value(CAPTURE_DISRUPTION);
     } else if (type.is_string() && type.str() == "starve") {
         if (p.other_data["death_starve"].as_int() == 0) p.new_note("starve1");
         p.DAY = std::clamp<int64_t>(p.DAY - STARVE_DAYS_LOST, 1, 9999);
-        p.other_data["death_starve"] = Variant(p.other_data["death_starve"].as_int() + 1);
+        p.other_data.set("death_starve", Variant(p.other_data["death_starve"].as_int() + 1));
     }
     Digest& d = model.digest();
     d.data.hunger_val = 0;
@@ -96,9 +96,9 @@ void GameOver::apply_penalty(Model& model, const Variant& type) {
         save->checkpoint_save();
         return;
     }
-    g.game_data["can_coins"] = Variant(Dictionary{});
-    g.game_data["inventory"] = Variant(Array{});
-    g.game_data["wallet"] = Variant(g.get_coin_list());
+    g.game_data.set("can_coins", Variant(Dictionary{}));
+    g.game_data.set("inventory", Variant(Array{}));
+    g.game_data.set("wallet", Variant(g.get_coin_list()));
     p.darray = p.reset_darrays();
     if (save) save->update_save();
 }

@@ -167,9 +167,9 @@ void PlayScene::_on_consumption_system_discard(ItemCell* item) {
     Globals* g = globals_of(*this);
     if (!g || !item) return;
     const Variant& info = item->info;
-    Variant& inv = g->game_data["inventory"];
-    if (!inv.is_array()) return;
-    auto& list = inv.arr();
+    Variant* inv = g->game_data.find("inventory");
+    if (!inv || !inv->is_array()) return;
+    auto& list = inv->edit_arr();
     auto it = std::find(list.begin(), list.end(), info);
     if (it != list.end()) list.erase(it);
 }
@@ -240,10 +240,10 @@ void PlayScene::update_form(Node* holder, const std::string& folder, bool play_d
     Model* model = Model::of(*this);
     if (!model || !holder || !tree()) return;
     curr_form = model->transform().current_form;
-    Variant& seen = model->globals().game_data["save_forms"];
+    Variant& seen = model->globals().game_data.edit("save_forms");
     if (!seen.is_array()) seen = Variant(Array{});
     if (std::find(seen.arr().begin(), seen.arr().end(), Variant(curr_form)) == seen.arr().end())
-        seen.arr().push_back(Variant(curr_form));
+        seen.edit_arr().push_back(Variant(curr_form));
 
     const std::string path = body_path(folder, curr_form);
 

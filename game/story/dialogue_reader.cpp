@@ -29,7 +29,7 @@ void DialogueReader::init_pre(const Variant& story) {
             nodes.erase(k);
             nodes[Key(key + SEP + "v1")] = std::move(moved);
         }
-        story_[arc_key] = Variant(std::move(nodes));
+        story_.set(arc_key, Variant(std::move(nodes)));
     }
 }
 

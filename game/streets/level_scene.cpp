@@ -79,7 +79,7 @@ Dictionary& LevelScene::cup() const {
     Globals* g = globals_of(*this);
     if (!g) {
         empty = Variant(Dictionary{});
-        return empty.dict();
+        return empty.edit_dict();
     }
     return begging::cup_of(g->game_data, name());
 }
@@ -289,7 +289,7 @@ void LevelScene::drop_food() {
     begging::RngDraws draws(rng());
     const std::string& code = begging::pick_box_food(draws);
     Variant record = model->vender().get_new_item(code);
-    Variant& left = model->globals().game_data["food_drop_perday"];
+    Variant& left = model->globals().game_data.edit("food_drop_perday");
     left = Variant(left.as_int() - 1);
     spawn_item(record);
 }
@@ -299,10 +299,9 @@ void LevelScene::spawn_item(const Variant& record) {
     Globals* g = globals_of(*this);
     auto keep = [this, record] {
         if (Globals* gl = globals_of(*this)) {
-            Variant& boxes = gl->game_data["box_storage"];
-            Variant& box = boxes[Key(name())];
+            Variant& box = gl->game_data.edit("box_storage").edit(Key(name()));
             if (!box.is_array()) box = Variant(Array{});
-            box.arr().push_back(record);
+            box.edit_arr().push_back(record);
         }
     };
     std::unique_ptr<SnackItem> item;

@@ -105,9 +105,9 @@ void LevelScene::on_action(const Variant& code, bool confirmed) {
             model->globals().change_scene(GameOver::SCENE);
             return;
         } else if (c == escalation::GUIDE_KEY) {
-            Variant& done = model->globals().game_data["tutokeys_done"];
+            Variant& done = model->globals().game_data.edit("tutokeys_done");
             if (!done.is_array()) done = Variant(Array{});
-            if (!guide_done(model->globals())) done.arr().emplace_back(escalation::GUIDE_KEY);
+            if (!guide_done(model->globals())) done.edit_arr().emplace_back(escalation::GUIDE_KEY);
         }
     }
     if (leaving) pending_.clear();

@@ -98,7 +98,7 @@ void InventoryV2::update_inventory_order() {
                 out.push_back(old[j]);
             }
     }
-    g->game_data["inventory"] = std::move(out);
+    g->game_data.set("inventory", std::move(out));
 }
 
 void InventoryV2::record_looks() {

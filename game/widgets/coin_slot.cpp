@@ -208,8 +208,8 @@ void CoinSlot::update_global_wallet() {
     if (m) {
         Variant& facts = m->progression().other_data;
         if (!facts.is_dict()) facts = Variant(Dictionary{});
-        if (!facts.has(Key("spent"))) facts["spent"] = Variant(wallet::get_coin_list());
-        spent = &facts["spent"];
+        if (!facts.has(Key("spent"))) facts.set("spent", Variant(wallet::get_coin_list()));
+        spent = &facts.edit("spent");
     }
     for (const auto& [key, count] : coinsdone) {
         const int64_t inserted = count.as_int();
@@ -218,7 +218,7 @@ void CoinSlot::update_global_wallet() {
         const int64_t held = w.get(key, Variant(int64_t(0))).as_int();
         const int64_t taken = std::min(inserted, std::max<int64_t>(held, 0));
         w[key] = Variant(held - taken);
-        if (spent && spent->is_dict() && spent->has(key)) (*spent)[key] = Variant((*spent)[key].as_int() + taken);
+        if (spent && spent->is_dict() && spent->has(key)) spent->set(key, Variant((*spent)[key].as_int() + taken));
     }
     coinsdone = wallet::get_coin_list();
 }

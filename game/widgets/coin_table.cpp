@@ -27,9 +27,9 @@ Globals* CoinTable::globals() const { return globals_of(*this); }
 Dictionary& CoinTable::wallet() {
     Globals* g = globals();
     if (g && g->game_data.is_dict()) {
-        Variant& w = g->game_data["wallet"];
+        Variant& w = g->game_data.edit("wallet");
         if (!w.is_dict()) w = Variant(wallet::get_coin_list());
-        return w.dict();
+        return w.edit_dict();
     }
     empty_wallet_ = wallet::get_coin_list();
     return empty_wallet_;

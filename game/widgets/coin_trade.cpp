@@ -197,7 +197,7 @@ void CoinTrade::_on_close_pressed() {
 
 void CoinTrade::_on_Anim_animation_finished(const std::string& name) {
     if (name != "show" || showing || wallet_dup.is_null()) return;
-    if (Globals* g = globals(); g && g->game_data.is_dict()) g->game_data["wallet"] = wallet_dup;
+    if (Globals* g = globals(); g && g->game_data.is_dict()) g->game_data.set("wallet", wallet_dup);
     wallet_dup = Variant();
     show_wallet_total();
 }

@@ -185,12 +185,13 @@ void FoodStorage::_on_discard_pressed() {
     Globals* g = globals_of(*this);
     if (!g || active_item.is_null() || !active_storage) return;
     const Variant record = active_item;
-    if (active_storage == left_)
-        home_storage::discard_from_list(g->game_data["inventory"], record);
-    else if (begging_mode && parent)
+    if (active_storage == left_) {
+        if (Variant* inventory = g->game_data.find("inventory")) home_storage::discard_from_list(*inventory, record);
+    } else if (begging_mode && parent) {
         home_storage::discard_from_list(right_list(), record);
-    else
+    } else {
         home_storage::discard_from_storage(*g, record);
+    }
     clear_selection();
     if (viewer_) viewer_->reset_viewer();
     reload_inventories();

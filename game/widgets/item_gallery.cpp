@@ -46,14 +46,10 @@ void ItemGallery::ready() {
 
 std::string ItemGallery::caption(const BaseButton* b) { return page_button_caption(b); }
 
-Variant& ItemGallery::inventory() {
-    static Variant none;
-    Globals* g = globals_of(*this);
-    if (!g) {
-        none = Array{};
-        return none;
-    }
-    return g->game_data["inventory"];
+const Variant& ItemGallery::inventory() const {
+    static const Variant none = Array{};
+    const Globals* g = globals_of(*this);
+    return g ? g->game_data["inventory"] : none;
 }
 
 void ItemGallery::create_inventory_pages() { create_inventory_pages(inventory()); }
@@ -93,8 +89,9 @@ void ItemGallery::update_pagination() {
     const int64_t c = page_idx + 1;
     show_page_bar(buttons_, prev_, next_, n, c);
     // The inventory is kept grouped by kind, whichever list this pager shows.
-    Variant& inv = inventory();
-    if (inv.is_array()) inv = update_inventory_order(inv.arr());
+    if (Globals* g = globals_of(*this))
+        if (Variant* inv = g->game_data.find("inventory"); inv && inv->is_array())
+            *inv = update_inventory_order(inv->arr());
 }
 
 void ItemGallery::go_to_page(int64_t index) {

@@ -69,7 +69,7 @@ protected:
     void ready() override;
 
 private:
-    Variant& inventory();
+    const Variant& inventory() const;
     void clamp_page();
     ItemCell* template_ = nullptr;
     Control* grid_ = nullptr;

@@ -58,12 +58,12 @@ void mutate(Variant& v, Rng& rng) {
             return;
         }
         if (v.is_dict()) {
-            auto& d = v.dict();
+            auto& d = v.edit_dict();
             size_t i = size_t(rng.below(d.size()));
             for (auto& [k, child] : d)
                 if (i-- == 0) return mutate(child, rng);
         }
-        return mutate(v.arr()[size_t(rng.below(v.size()))], rng);
+        return mutate(v.edit_arr()[size_t(rng.below(v.size()))], rng);
     }
     v = random_value(rng);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/variant.hpp"
@@ -15,6 +18,8 @@ TEST(Variant, DictionaryKeepsInsertionOrderAndSeparatesIntFromStringKeys) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : d) keys.push_back(k.to_string());
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "5", "5", "a"}));
+    EXPECT_TRUE(std::as_const(d)["missing"].is_null());
+    EXPECT_EQ(d.size(), 4u);  // a read of a const dictionary inserts nothing
     EXPECT_EQ(d[5].str(), "five");
     EXPECT_EQ(d["5"].str(), "string five");
     // Large dictionaries switch to a hash index; order and lookups must survive erases.
@@ -29,7 +34,7 @@ TEST(Variant, CopiesAreDeepAndEqualityIsByValue) {
     Variant rec = Variant::array({100, "barbecue", Dictionary{{"day", 3}}});
     Variant copy = rec.duplicate();
     EXPECT_EQ(rec, copy);
-    copy.arr()[2]["day"] = 4;
+    copy.edit_arr()[2].set("day", 4);
     EXPECT_EQ(rec.at(2)["day"].as_int(), 3);
     EXPECT_NE(rec, copy);
     EXPECT_NE(Variant(1), Variant(1.0));  // int and float are different values
@@ -57,6 +62,7 @@ TEST(Variant, LenientReadersAnswerTheFallback) {
     EXPECT_EQ(s.as_int(7), 7);
     EXPECT_TRUE(s.arr().empty());
     EXPECT_TRUE(s["key"].is_null());
+    EXPECT_EQ(s, Variant("text"));
     EXPECT_EQ(Variant(2.9).as_int(), 2);
     EXPECT_EQ(Variant(1e300).as_int(-1), -1);
     EXPECT_TRUE(Variant::array({1}).at(5).is_null());
@@ -116,8 +122,8 @@ TEST(Variant, DeepValuesCopyAndDestroyWithoutRecursing) {
     Variant deep;
     for (int i = 0; i < 200000; ++i) {
         Variant outer = i % 2 ? Variant(Array{}) : Variant(Dictionary{});
-        if (outer.is_array()) outer.arr().push_back(std::move(deep));
-        else outer.dict()["k"] = std::move(deep);
+        if (outer.is_array()) outer.edit_arr().push_back(std::move(deep));
+        else outer.set("k", std::move(deep));
         deep = std::move(outer);
     }
     Variant copy = deep;
@@ -141,4 +147,72 @@ TEST(Variant, MovedFromValueIsAnEmptyNull) {
     EXPECT_TRUE(d.is_null());
     EXPECT_EQ(d.size(), 0u);
     EXPECT_EQ(e["x"], Variant(1));
+}
+
+// A game record read by the rules must save exactly as it was loaded. Every
+// reader of a mutable value (not only of a const one) leaves it untouched.
+TEST(Variant, ReadingNeverChangesTheValue) {
+    const Variant record = Dictionary{{"wallet", 7},
+                                      {"inventory", "not a list"},
+                                      {"notes", Dictionary{{"a", Array{1}}}},
+                                      {"empty", Variant()}};
+    struct Case {
+        const char* read;
+        std::function<void(Variant&)> run;
+    };
+    const Case cases[] = {
+        {"a missing key", [](Variant& v) { EXPECT_TRUE(v["missing"].is_null()); }},
+        {"a key under a missing key", [](Variant& v) { EXPECT_TRUE(v["missing"]["deeper"][3].is_null()); }},
+        {"a key of a number", [](Variant& v) { EXPECT_TRUE(v["wallet"][1].is_null()); }},
+        {"a number as a dictionary", [](Variant& v) { EXPECT_TRUE(v["wallet"].dict().empty()); }},
+        {"a string as an array", [](Variant& v) { EXPECT_TRUE(v["inventory"].arr().empty()); }},
+        {"a null as a dictionary", [](Variant& v) { EXPECT_TRUE(v["empty"].dict().empty()); }},
+        {"a missing index", [](Variant& v) { EXPECT_TRUE(v["notes"]["a"].at(5).is_null()); }},
+        {"a missing key with a fallback", [](Variant& v) { EXPECT_EQ(v.get("missing", Variant(3)), Variant(3)); }},
+        {"a missing key through find", [](Variant& v) { EXPECT_EQ(v.find("missing"), nullptr); }},
+        {"a key of a number through find", [](Variant& v) { EXPECT_EQ(v["wallet"].find(1), nullptr); }},
+        {"whether a number has a key", [](Variant& v) { EXPECT_FALSE(v["wallet"].has(1)); }},
+        {"the record as an array", [](Variant& v) { EXPECT_TRUE(v.arr().empty()); }},
+        {"a bound reference", [](Variant& v) {
+             const Variant& paid = v["rent_paid"];
+             EXPECT_FALSE(paid.as_bool());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        Variant v = record;
+        c.run(v);
+        EXPECT_EQ(v, record);
+        EXPECT_EQ(v.size(), record.size());
+    }
+}
+
+// Writing is asked for by name, and makes the shape it asks for.
+TEST(Variant, WritesSayWhatTheyMake) {
+    struct Case {
+        const char* write;
+        std::function<void(Variant&)> run;
+        Variant expected;
+    };
+    const Case cases[] = {
+        {"a new key at the end", [](Variant& v) { v.set("new", 1); },
+         Dictionary{{"n", 5}, {"list", Array{1}}, {"new", 1}}},
+        {"a key under a number", [](Variant& v) { v.edit("n").set("k", true); },
+         Dictionary{{"n", Dictionary{{"k", true}}}, {"list", Array{1}}}},
+        {"an entry edited in place", [](Variant& v) { v.edit("list").edit_arr().push_back(2); },
+         Dictionary{{"n", 5}, {"list", Array{1, 2}}}},
+        {"an array over a number", [](Variant& v) { v.edit("n").edit_arr().push_back("x"); },
+         Dictionary{{"n", Array{"x"}}, {"list", Array{1}}}},
+        {"an existing entry found for change", [](Variant& v) { *v.find("n") = 6; },
+         Dictionary{{"n", 6}, {"list", Array{1}}}},
+        {"nothing when find misses", [](Variant& v) { EXPECT_EQ(v.find("gone"), nullptr); },
+         Dictionary{{"n", 5}, {"list", Array{1}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        Variant v = Dictionary{{"n", 5}, {"list", Array{1}}};
+        c.run(v);
+        EXPECT_EQ(v, c.expected);
+        EXPECT_EQ(v.dict().keys().back().to_string(), c.expected.dict().keys().back().to_string());
+    }
 }

@@ -142,9 +142,9 @@ TEST_F(ApartmentScene, PayingTakesTwoThousandAndGivesChangeOrTakesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m.record()["wallet"] = Variant(m.globals().get_coin_list());
+        m.record().set("wallet", Variant(m.globals().get_coin_list()));
         m.set_wallet(c.wallet);
-        m.record()["rent_paid"] = false;
+        m.record().set("rent_paid", false);
         go("landlord");
         const std::vector<std::string> after = talk_and_pay();
         EXPECT_EQ(rent_paid(), c.paid);
@@ -161,7 +161,7 @@ TEST_F(ApartmentScene, ALaterPaymentShowsThePaidLinesAloneAndNoSecondMallNotice)
     go("landlord");
     EXPECT_EQ(talk_and_pay().size(), 6u);
     // A later rent period.
-    m.record()["rent_paid"] = false;
+    m.record().set("rent_paid", false);
     go("landlord");
     const std::vector<std::string> second = talk_and_pay();
     EXPECT_EQ(second.size(), lines("landlord_dialogue", "paid").size());
@@ -223,8 +223,8 @@ TEST_F(ApartmentScene, SleepingEndsTheDayWithItsCosts) {
         model.transform().get_active_form_key();
         p.tier = "tier1";
         p.value = 30;
-        m.record()["rent_paid"] = true;
-        m.record()["rent_due"] = Variant(int64_t(10));
+        m.record().set("rent_paid", true);
+        m.record().set("rent_due", Variant(int64_t(10)));
         ASSERT_NE(go("bedroom"), nullptr);
         ASSERT_NE(room()->curr_form, "healthy0");
         meters.hunger_val = 200;
@@ -300,7 +300,7 @@ TEST_F(ApartmentScene, TheRoomsArrowsFollowTheirOwnTableAndSaveTheRoomWalkedTo) 
         {"bathroom", "kitchen", nullptr},   {"kitchen", "livingroom", nullptr},   {"veranda", nullptr, "outdoor"},
         {"landlord", "outdoor", nullptr},
     };
-    m.record()["rent_paid"] = true;
+    m.record().set("rent_paid", true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         for (auto [side, to] : {std::pair{"left", c.left}, std::pair{"right", c.right}}) {
@@ -334,7 +334,7 @@ TEST_F(ApartmentScene, TheMapsApartmentLeadsOutsideTheBlockAndTheHudsMapButtonBa
 }
 
 TEST_F(ApartmentScene, TheFridgeOpensTheHomeStorageAndDoorsLeadToTheirRooms) {
-    m.record()["rent_paid"] = true;
+    m.record().set("rent_paid", true);
     go("kitchen");
     m.click("locations/storage/button");
     EXPECT_TRUE(m.node<FoodStorage>("foodstorage")->showing);

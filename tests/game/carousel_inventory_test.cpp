@@ -23,7 +23,7 @@ struct Carousel : ::testing::Test {
         car->item_release.connect([this](Variant r) {
             released.push_back(r);
             // The host's eating step takes the record out of the inventory.
-            Array& inv = stage->inventory().arr();
+            Array& inv = stage->inventory().edit_arr();
             for (auto it = inv.begin(); it != inv.end(); ++it)
                 if (*it == r) {
                     inv.erase(it);
@@ -78,9 +78,9 @@ TEST_F(Carousel, YesHandsOverThenStepsBackFromTheLastOne) {
 
 TEST_F(Carousel, PapersWithDifferentNotesAreOneKindInTwoGroups) {
     Variant a = stage->record("crumpledpaper"), b = a, c = stage->record("banana");
-    a.arr()[2] = Dictionary{{"note", 1}};
-    b.arr()[2] = Dictionary{{"note", 2}};
-    stage->inventory().arr() = {a, c, b, a};
+    a.edit_arr()[2] = Dictionary{{"note", 1}};
+    b.edit_arr()[2] = Dictionary{{"note", 2}};
+    stage->inventory().edit_arr() = {a, c, b, a};
     open();
     EXPECT_EQ(car->entries.size(), 2u);
     EXPECT_EQ(car->slot(0)->get_node_as<Label>("Label")->text(), "x3");

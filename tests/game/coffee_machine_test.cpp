@@ -27,7 +27,7 @@ struct CoffeeScene : ::testing::Test {
     CoffeeMachine* machine() { return dynamic_cast<CoffeeMachine*>(m.tree().current_scene()); }
     void open(int64_t credit = 0) {
         m.running_game();
-        m.record()["credit"] = Variant(credit);
+        m.record().set("credit", Variant(credit));
         ASSERT_NE(m.go(CoffeeMachine::SCENE), nullptr);
         ASSERT_NE(machine(), nullptr);
         m.seconds(0.5);
@@ -263,7 +263,7 @@ TEST_F(CoffeeScene, TheSideViewLeadsInAndTheLeftArrowBackWithTheSave) {
 
 TEST_F(CoffeeScene, EatingThereTakesTheDrinkOutOfTheInventoryInEveryBuild) {
     m.globals().steam_mode = true;
-    m.record()["inventory"] = Variant(Array{m.model().vender().get_new_item("redhorse")});
+    m.record().set("inventory", Variant(Array{m.model().vender().get_new_item("redhorse")}));
     open(0);
     machine()->on_release(m.inventory()[0]);
     EXPECT_TRUE(m.inventory().empty());

@@ -157,7 +157,7 @@ TEST(MergerTray, ASavedTrayIsReadWithinBounds) {
     };
     for (const Case& c : cases) {
         Variant record = Dictionary{};
-        if (!c.saved.is_null()) record["merger_queue"] = c.saved;
+        if (!c.saved.is_null()) record.set("merger_queue", c.saved);
         const Dictionary read = CoinMerger::read_tray(record);
         EXPECT_EQ(wallet::count_coins(read), c.total) << c.what;
         EXPECT_EQ(read.size(), wallet::denominations().size()) << c.what;
@@ -166,7 +166,7 @@ TEST(MergerTray, ASavedTrayIsReadWithinBounds) {
 
 TEST_F(MergerScene, AnOlderRecordWithoutATrayGetsAnEmptyOne) {
     m.running_game();
-    m.record().dict().erase(Key("merger_queue"));
+    m.record().edit_dict().erase(Key("merger_queue"));
     m.go(MERGER);
     ASSERT_TRUE(m.record()["merger_queue"].is_dict());
     EXPECT_EQ(wallet::count_coins(m.record()["merger_queue"].dict()), 0);

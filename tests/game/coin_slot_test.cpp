@@ -235,7 +235,7 @@ TEST(CoinSlot, RandomPaymentsNeitherCreateNorLoseYen) {
     for (int round = 0; round < 80; ++round) {
         Dictionary w = wallet::get_coin_list();
         for (auto& [d, n] : w) n = Variant(rng.randi_range(0, round % 5 == 0 ? 20 : 2));
-        s.globals.game_data["wallet"] = Variant(w);
+        s.globals.game_data.set("wallet", Variant(w));
         const int64_t before = wallet::count_coins(w);
         Variant& facts = s.model.progression().other_data;
         const int64_t spent_before = facts.has(Key("spent")) ? wallet::count_coins(facts["spent"].dict()) : 0;

@@ -170,7 +170,7 @@ TEST(CoinTrade, RandomShowingsNeitherCreateNorLoseYen) {
     for (int round = 0; round < 200; ++round) {
         Dictionary w = wallet::get_coin_list();
         for (auto& [d, n] : w) n = Variant(rng.randi_range(0, 3));
-        s.globals.game_data["wallet"] = Variant(w);
+        s.globals.game_data.set("wallet", Variant(w));
         const std::string before = Variant(w).to_string();
         const int64_t total = wallet::count_coins(w);
         s.handed.clear();

@@ -24,9 +24,9 @@ struct CoinsStage : WidgetStage {
     void set_wallet(std::initializer_list<std::pair<int64_t, int64_t>> coins) {
         Dictionary w = wallet::get_coin_list();
         for (auto [d, n] : coins) w[Key(d)] = Variant(n);
-        globals.game_data["wallet"] = Variant(w);
+        globals.game_data.set("wallet", Variant(w));
     }
-    Dictionary& wallet() { return globals.game_data["wallet"].dict(); }
+    Dictionary& wallet() { return globals.game_data.edit("wallet").edit_dict(); }
     int64_t count(int64_t d) { return wallet()[Key(d)].as_int(); }
 
     void pointer(InputEvent::Kind kind, Vector2 p, bool pressed = false) {

@@ -34,7 +34,7 @@ struct Host {
             Variant& inv = stage.inventory();
             for (auto it = inv.arr().begin(); it != inv.arr().end(); ++it)
                 if (*it == cell->info) {
-                    inv.arr().erase(it);
+                    inv.edit_arr().erase(it);
                     break;
                 }
         });
@@ -201,10 +201,10 @@ TEST_F(Panel, FirstGameCannotCloseDiscardOrInspectAndClosesOnEating) {
 
 TEST_F(Panel, DiscardRemovesOnePaperAndFeedsNothing) {
     Variant a = stage.record("crumpledpaper");
-    a.arr()[2] = Dictionary{{"note", 1}};
+    a.edit_arr()[2] = Dictionary{{"note", 1}};
     Variant b = a;
-    b.arr()[2] = Dictionary{{"note", 2}};
-    stage.inventory().arr() = {a, b};
+    b.edit_arr()[2] = Dictionary{{"note", 2}};
+    stage.inventory().edit_arr() = {a, b};
     open();
     Host host(stage, panel);
     ASSERT_EQ(panel->gallery()->cells().size(), 2u);
@@ -217,8 +217,8 @@ TEST_F(Panel, DiscardRemovesOnePaperAndFeedsNothing) {
 }
 
 TEST_F(Panel, UnknownRecordsAreNotShownAndStay) {
-    stage.inventory().arr() = {Variant::array({100, "foodfromanotherversion", Dictionary{}}), Variant("junk"),
-                               stage.record("banana")};
+    stage.inventory().edit_arr() = {Variant::array({100, "foodfromanotherversion", Dictionary{}}), Variant("junk"),
+                                    stage.record("banana")};
     open();
     ASSERT_EQ(panel->gallery()->cells().size(), 1u);
     EXPECT_EQ(cell(0)->info.at(1).str(), "banana");
@@ -244,8 +244,8 @@ namespace {
 
 TEST_F(Panel, InspectingAPaperReadsItsLoreLine) {
     Variant paper = stage.record("crumpledpaper");
-    paper.arr()[2] = Dictionary{{"note", 3}};
-    stage.inventory().arr() = {paper};
+    paper.edit_arr()[2] = Dictionary{{"note", 3}};
+    stage.inventory().edit_arr() = {paper};
     open();
     pick(0);
     stage.click(panel->viewer()->inspect_button());

@@ -47,7 +47,7 @@ struct Dealings : ::testing::Test {
 // --- The gatekeeper ------------------------------------------------------------------
 
 TEST_F(Dealings, StefanoTellsHisFirstTalkThenAsksHisWishWithYesAndNo) {
-    m.record()["entrance_item"] = Variant("500");
+    m.record().set("entrance_item", Variant("500"));
     ASSERT_NE(m.go(Entrance::SCENE), nullptr);
     ASSERT_NE(entrance(), nullptr);
 
@@ -73,8 +73,8 @@ TEST_F(Dealings, StefanoTellsHisFirstTalkThenAsksHisWishWithYesAndNo) {
 
 TEST_F(Dealings, InChineseStefanoAsksHisSumInYuan) {
     m.globals().language = "chi";
-    m.record()["entrance_item"] = Variant("750");
-    m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+    m.record().set("entrance_item", Variant("750"));
+    m.record().set("npc_first_dialogue", Variant(Array{Variant("stefano")}));
     m.go(Entrance::SCENE);
     m.click("talk");
     const auto asked = m.read_talk();
@@ -85,8 +85,8 @@ TEST_F(Dealings, InChineseStefanoAsksHisSumInYuan) {
 }
 
 TEST_F(Dealings, AWishedSumIsPaidAndTheTreeOpensIntoTheCloner) {
-    m.record()["entrance_item"] = Variant("500");
-    m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+    m.record().set("entrance_item", Variant("500"));
+    m.record().set("npc_first_dialogue", Variant(Array{Variant("stefano")}));
     rich_wallet();
     const int64_t before = m.wallet_total();
     m.go(Entrance::SCENE);
@@ -102,8 +102,8 @@ TEST_F(Dealings, AWishedSumIsPaidAndTheTreeOpensIntoTheCloner) {
 }
 
 TEST_F(Dealings, ASumTheWalletLacksIsDeclinedAndNothingIsTaken) {
-    m.record()["entrance_item"] = Variant("750");
-    m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+    m.record().set("entrance_item", Variant("750"));
+    m.record().set("npc_first_dialogue", Variant(Array{Variant("stefano")}));
     m.set_wallet({{100, 7}});
     m.go(Entrance::SCENE);
     m.click("talk");
@@ -116,10 +116,10 @@ TEST_F(Dealings, ASumTheWalletLacksIsDeclinedAndNothingIsTaken) {
 }
 
 TEST_F(Dealings, AWishedFoodTakesOneOfTheHeldRecords) {
-    m.record()["entrance_item"] = Variant("sushi");
-    m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+    m.record().set("entrance_item", Variant("sushi"));
+    m.record().set("npc_first_dialogue", Variant(Array{Variant("stefano")}));
     const Variant sushi = item("sushi");
-    m.record()["inventory"] = Variant(Array{sushi, item("banana"), sushi});
+    m.record().set("inventory", Variant(Array{sushi, item("banana"), sushi}));
     m.go(Entrance::SCENE);
     m.click("talk");
     const auto asked = m.read_talk();
@@ -135,8 +135,8 @@ TEST_F(Dealings, AWishedFoodTakesOneOfTheHeldRecords) {
 }
 
 TEST_F(Dealings, YesWithoutTheFoodDeclinesButMarksTheFoodFound) {
-    m.record()["entrance_item"] = Variant("pavlova");
-    m.record()["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+    m.record().set("entrance_item", Variant("pavlova"));
+    m.record().set("npc_first_dialogue", Variant(Array{Variant("stefano")}));
     m.go(Entrance::SCENE);
     m.click("talk");
     m.read_talk();
@@ -190,7 +190,7 @@ TEST_F(Dealings, OnDayFiveManlyNamesHisGiftAndHandsItOverAtTheEndOfHisFirstTalk)
 
 TEST_F(Dealings, ManlysGiftIsRenewedOnTheFifthDayAfterItWasTaken) {
     m.model().progression().DAY = 7;
-    m.record()["npc_first_dialogue"] = Variant(Array{Variant("manly")});
+    m.record().set("npc_first_dialogue", Variant(Array{Variant("manly")}));
     m.go(Manly::SCENE);
     m.click("talk");
     EXPECT_EQ(m.read_talk().size(), lines_of("manly_dialogue", "give"));

@@ -89,11 +89,11 @@ TEST_F(DevScenes, TheAchievementGridCountsClicksUpToEachGoal) {
     // Goals are drawn anew every time; make sure both kinds are there.
     if (one.empty()) {
         one = "t0";
-        grid->data[Key(one)]["count"] = int64_t(1);
+        grid->data[Key(one)].set("count", int64_t(1));
     }
     if (many.empty()) {
         many = "t1";
-        grid->data[Key(many)]["count"] = int64_t(3);
+        grid->data[Key(many)].set("count", int64_t(3));
     }
     auto progress = [&](const std::string& key) { return grid->cell(key)->get_node_as<Label>("Progress")->text(); };
     for (int i = 0; i < 3; ++i) run.click(grid->cell(one)->get_node_as<Control>("Button"));
@@ -335,7 +335,7 @@ TEST_F(DevScenes, TheMoneyChangerLaysOutItsSumAsCoins) {
 
 TEST_F(DevScenes, TheMotherTakesAFoodAndHerHungerGrows) {
     run.globals.new_game = false;
-    run.globals.game_data["inventory"] = Array{run.model.vender().get_new_item("banana"), run.model.vender().get_new_item("banana")};
+    run.globals.game_data.set("inventory", Array{run.model.vender().get_new_item("banana"), run.model.vender().get_new_item("banana")});
     auto* mother = dynamic_cast<MotherScene*>(run.open(MotherScene::SCENE));
     ASSERT_NE(mother, nullptr);
     auto* inventory = mother->get_node_as<FirstInventory>("Inventory");
@@ -364,7 +364,7 @@ TEST_F(DevScenes, TheOlderLocationsEatIntoTheirOwnMetersAndKeepTheirForms) {
     OldLocation::hunger = 95;
     OldLocation::thirst = 0;
     const Variant record = run.model.vender().get_new_item("leechsoup");
-    run.globals.game_data["inventory"] = Array{record};
+    run.globals.game_data.set("inventory", Array{record});
     auto* tree = dynamic_cast<OldLocation*>(run.open("game/locations/everything_tree"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->name(), "everythingtree");

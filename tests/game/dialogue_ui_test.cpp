@@ -56,7 +56,7 @@ TEST(TalkText, PlaceholdersAndFilters) {
     Variant record = Dictionary{{"entrance_item", "750"}, {"manly_item", "omelette"}};
     EXPECT_EQ(fill_talk_text("Bring %%ITEM%%.", record, {}), "Bring 750 yen.");
     EXPECT_EQ(fill_talk_text("%%MANLY%%!", record, {}), Content::get_title("omelette") + "!");
-    record["entrance_item"] = "omelette";
+    record.set("entrance_item", "omelette");
     EXPECT_EQ(fill_talk_text("%%ITEM%% and %%ITEM%%", record, {}),
               Content::get_title("omelette") + " and " + Content::get_title("omelette"));
     EXPECT_EQ(fill_talk_text("Hi NAME, NAME.", record, Dictionary{{"NAME", "Rudoz"}}), "Hi Rudoz, Rudoz.");

@@ -21,13 +21,13 @@ struct GalleryRun {
     Variant& facts() { return run.model.progression().other_data; }
 
     void see_forms(std::initializer_list<const char*> forms) {
-        for (const char* f : forms) record()["save_forms"].arr().push_back(std::string(f));
+        for (const char* f : forms) record().edit("save_forms").edit_arr().push_back(std::string(f));
     }
     void see_npc_forms(std::initializer_list<const char*> entries) {
         for (const char* e : entries) facts::add_unique(facts(), facts::FORMINDEX, Variant(std::string(e)));
     }
     void claim(std::initializer_list<const char*> codes) {
-        for (const char* c : codes) record()["save_items"].arr().push_back(std::string(c));
+        for (const char* c : codes) record().edit("save_items").edit_arr().push_back(std::string(c));
     }
     void index_foods(std::initializer_list<const char*> codes) {
         for (const char* c : codes) facts::add_unique(facts(), facts::FOODINDEX, Variant(std::string(c)));

@@ -187,9 +187,9 @@ TEST_F(RouteGallery, AFoundFormOpensThePoseViewerAndAnUnseenOneDoesNot) {
 }
 
 TEST_F(RouteGallery, ADamagedSaveOrNoRouteShowsNothingFoundAndSaysSo) {
-    g.record()["save_forms"] = Variant(int64_t(5));
-    g.record()["save_items"] = Variant("barbecue");
-    g.facts()["formindex"] = Variant(Dictionary{{"crippled_default1", 1}});
+    g.record().set("save_forms", Variant(int64_t(5)));
+    g.record().set("save_items", Variant("barbecue"));
+    g.facts().set("formindex", Variant(Dictionary{{"crippled_default1", 1}}));
     LogCapture log;
     GalleryViewer* v = open("no such route");
     ASSERT_NE(v, nullptr);
@@ -234,7 +234,7 @@ TEST(GalleryFromTheMainMenu, LoadsTheSaveAndOpensTheGalleryMenu) {
     test_support::TempDir data;
     {
         MenuRun first(data.path());
-        first.globals.game_data["save_forms"] = Array{"rot2"};
+        first.globals.game_data.set("save_forms", Array{"rot2"});
         ASSERT_TRUE(first.save.update_save());
     }
     MenuRun run(data.path());

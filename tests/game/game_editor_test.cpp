@@ -210,7 +210,7 @@ TEST_F(EditorTest, MetersAreNotBoundedByThePanel) {
 
 TEST_F(EditorTest, CoinMinusStopsAtZeroAndDenominationsWithoutAnEntryStayAlone) {
     open();
-    Dictionary& wallet = run.globals.game_data["wallet"].dict();
+    Dictionary& wallet = run.globals.game_data.edit("wallet").edit_dict();
     wallet.set(Key(int64_t(1000)), Variant(int64_t(0)));
     wallet.erase(Key(int64_t(13)));
     pick("COINS", "1000");
@@ -258,7 +258,7 @@ TEST_F(EditorTest, DisruptionResetAndDays) {
 
 TEST_F(EditorTest, AddToInventoryMakesARecordOfTheSelectedFood) {
     open();
-    Array& inventory = run.globals.game_data["inventory"].arr();
+    Array& inventory = run.globals.game_data.edit("inventory").edit_arr();
     const size_t before = inventory.size();
     pick("FORMS", "rot");
     pick("FOODS", "moldyorange");

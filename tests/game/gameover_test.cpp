@@ -88,8 +88,8 @@ TEST_F(GameOverTest, TheFirstEndingOfEachKindLeavesANoteAndIsCounted) {
 
 TEST_F(GameOverTest, WithoutACheckpointShesLeftWithNothing) {
     g.add_wallet(500);
-    g.game_data["inventory"] = Array{Variant(Array{50, "barbecue", Dictionary{}})};
-    p.darray[Key("tier1")] = Dictionary{{Key(int64_t(10)), 3}};
+    g.game_data.set("inventory", Array{Variant(Array{50, "barbecue", Dictionary{}})});
+    p.darray.set(Key("tier1"), Dictionary{{Key(int64_t(10)), 3}});
     ASSERT_FALSE(run.save.exists(Save::checkpoint_savename));
     GameOver::apply_penalty(run.model, Variant("starve"));
     EXPECT_EQ(g.count_wallet(), 0);
@@ -101,7 +101,7 @@ TEST_F(GameOverTest, WithoutACheckpointShesLeftWithNothing) {
 
 TEST_F(GameOverTest, ACheckpointKeepsHerCoinsAndFoodAndIsOverwritten) {
     g.add_wallet(500);
-    g.game_data["inventory"] = Array{Variant(Array{50, "barbecue", Dictionary{}})};
+    g.game_data.set("inventory", Array{Variant(Array{50, "barbecue", Dictionary{}})});
     ASSERT_TRUE(run.save.checkpoint_save());
     const int64_t wallet = g.count_wallet();
     GameOver::apply_penalty(run.model, Variant());

@@ -71,16 +71,16 @@ TEST_F(HudTest, TheStomachButtonAndMoneyShowTheMeterAndWallet) {
         EXPECT_EQ(stomach->texture_normal(), c.picture);
         EXPECT_EQ(stomach->texture_hover(), std::string(c.picture) + "_hover");
     }
-    g.game_data["wallet"] = Variant(g.get_coin_list());
-    g.game_data["wallet"][Key(int64_t(10000))] = 5;
+    g.game_data.set("wallet", Variant(g.get_coin_list()));
+    g.game_data.edit("wallet").set(Key(int64_t(10000)), 5);
     hud->update_hud();
     EXPECT_EQ(play.run.node<Label>("HUD/nav/money/Label")->text(), "50,000");
 }
 
 TEST_F(HudTest, TheMoneyDisplayOpensTheWalletView) {
     open();
-    g.game_data["wallet"] = Variant(g.get_coin_list());
-    g.game_data["wallet"][Key(int64_t(100))] = 3;
+    g.game_data.set("wallet", Variant(g.get_coin_list()));
+    g.game_data.edit("wallet").set(Key(int64_t(100)), 3);
     auto* view = play.run.node<ShowWallet>("HUD/showwallet");
     ASSERT_NE(view, nullptr);
     play.run.click("HUD/nav/money/Open");
@@ -139,7 +139,7 @@ TEST_F(HudTest, StarvingTicksCountOnlyInARowAndStepEveryFifth) {
 TEST_F(HudTest, NpcHungerDrainsAndTheyStarveOnTheNinetyNinthTick) {
     open();
     Transform& t = model.transform();
-    g.game_data["npc_thirst"][Key("youngboy")] = 0;
+    g.game_data.edit("npc_thirst").set(Key("youngboy"), 0);
     t.npc_hunger()[Key("youngboy")] = 1;
     ticks(1);
     EXPECT_EQ(t.npc_hunger()[Key("youngboy")].as_int(), 0) << "not below empty";
@@ -171,10 +171,10 @@ TEST_F(HudTest, StarvationKillsOnlyWithNothingLeftToEat) {
     open();
     model.digest().data.hunger_val = 0;
     model.transform().form_counter.set(Route::Anorexia, 21);
-    g.game_data["inventory"] = Array{Variant(Array{50, "barbecue", Dictionary{}})};
+    g.game_data.set("inventory", Array{Variant(Array{50, "barbecue", Dictionary{}})});
     hud->check_anorexia_scene();
     EXPECT_FALSE(hud->death_scene_running());
-    g.game_data["inventory"] = Array{};
+    g.game_data.set("inventory", Array{});
     hud->check_anorexia_scene();
     ASSERT_TRUE(hud->death_scene_running());
     EXPECT_TRUE(play.run.tree.paused());
@@ -236,16 +236,16 @@ TEST_F(HudTest, TheStomachAndMapButtonsWaitForTheTutorial) {
         bool opens;
     } cases[] = {{{}, false}, {{"inventory"}, true}, {{"inventory", "eat"}, false}};
     for (const Case& c : cases) {
-        g.game_data["tutokeys_done"] = c.done;
+        g.game_data.set("tutokeys_done", c.done);
         const int before = opened;
         hud->_on_inventory2_pressed();
         EXPECT_EQ(opened - before, c.opens ? 1 : 0);
     }
-    g.game_data["tutokeys_done"] = Array{};
+    g.game_data.set("tutokeys_done", Array{});
     hud->_on_map_pressed();
     play.run.settle();
     EXPECT_TRUE(play.run.switched.empty()) << "the map waits for the tutorial's street step";
-    g.game_data["tutokeys_done"] = Array{"street"};
+    g.game_data.set("tutokeys_done", Array{"street"});
     hud->_on_map_pressed();
     EXPECT_FALSE(g.new_game);
     play.run.settle();

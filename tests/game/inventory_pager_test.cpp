@@ -46,8 +46,8 @@ TEST_F(Pager, TwentyMixedFoodsStackAndPage) {
     for (int i = 0; i < 3; ++i) stage.give(codes[size_t(i)]);
     for (int i = 1; i <= 3; ++i) {
         Variant paper = stage.record("crumpledpaper");
-        paper.arr()[2] = Dictionary{{"note", i}};
-        stage.inventory().arr().push_back(paper);
+        paper.edit_arr()[2] = Dictionary{{"note", i}};
+        stage.inventory().edit_arr().push_back(paper);
     }
     rebuild();
     ASSERT_EQ(pager->page_count(), 3);
@@ -108,7 +108,7 @@ TEST_F(Pager, ShrinkingListShowsTheNearestEarlierPageAndReselects) {
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0]->info.at(1).str(), codes[8]);
 
-    stage.inventory().arr().pop_back();
+    stage.inventory().edit_arr().pop_back();
     ItemCell* shown = reinterpret_cast<ItemCell*>(1);
     pager->page.connect([&](ItemCell* c) { shown = c; });
     rebuild();

@@ -22,11 +22,11 @@ struct InventoryStage : WidgetStage {
         tree.step_frames(1);
     }
 
-    Variant& inventory() { return globals.game_data["inventory"]; }
+    Variant& inventory() { return globals.game_data.edit("inventory"); }
     // A new record of a food, as the machine makes it.
     Variant record(const std::string& code) { return model.vender().get_new_item(code); }
     void give(const std::string& code, int n = 1) {
-        for (int i = 0; i < n; ++i) inventory().arr().push_back(record(code));
+        for (int i = 0; i < n; ++i) inventory().edit_arr().push_back(record(code));
     }
 
     void frames(int n) { tree.step_frames(n); }

@@ -47,7 +47,7 @@ TEST(CloneJobs, OnlyACompleteReadableJobIsCollected) {
                                {"c", Dictionary{{"val", "x"}}}};
     Variant inventory = Array{Variant::array({100, "banana", Dictionary{}})};
     EXPECT_FALSE(cloner::collect(queue, "a", inventory)) << "still running";
-    queue["a"]["val"] = Variant(2);
+    queue.edit("a").set("val", Variant(2));
     EXPECT_FALSE(cloner::collect(queue, "b", inventory)) << "an item of nothing";
     EXPECT_FALSE(cloner::collect(queue, "c", inventory)) << "a damaged job";
     EXPECT_FALSE(cloner::collect(queue, "zzz", inventory)) << "no such job";
@@ -68,11 +68,11 @@ struct ClonerScene : ::testing::Test {
     ItemGallery* gallery() { return m.node<ItemGallery>("ItemGallery"); }
     FoodViewer* viewer() { return m.node<FoodViewer>("FoodViewer"); }
     void enter() {
-        m.globals().game_data["clone_unlock"] = Variant(true);
+        m.globals().game_data.set("clone_unlock", Variant(true));
         ASSERT_NE(m.go(ItemCloner::SCENE), nullptr);
         ASSERT_NE(tree_scene(), nullptr);
     }
-    void hold(const Variant& record) { m.record()["inventory"].arr().push_back(record); }
+    void hold(const Variant& record) { m.record().edit("inventory").edit_arr().push_back(record); }
     // Opens the inventory at the tree, picks the first cell and clones it.
     void clone_first() {
         m.click("BG/Tree");
@@ -143,8 +143,8 @@ TEST_F(ClonerScene, ACloneCompletesAfterItsTimeAndGivesItemAndCopy) {
 TEST_F(ClonerScene, CrumpledPaperComesBackWithTheSameNoteWithinTwoSeconds) {
     m.running_game();
     Variant paper = m.model().vender().get_new_item("crumpledpaper");
-    paper.arr()[2]["note"] = Variant(12);
-    m.record()["inventory"] = Variant(Array{paper});
+    paper.edit_arr()[2].set("note", Variant(12));
+    m.record().set("inventory", Variant(Array{paper}));
     enter();
     clone_first();
     m.seconds(2.1);

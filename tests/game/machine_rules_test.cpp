@@ -111,15 +111,15 @@ TEST(MachineRules, OverflowQueueRoundTripsAndOlderSavesHaveNone) {
     machine::write_overflow(record, {120, 57, 5000});
     EXPECT_EQ(machine::read_overflow(record), (std::deque<int64_t>{120, 57, 5000}));
 
-    record[machine::OVERFLOW_KEY] = Array{Variant(120), Variant("x"), Variant(-3), Variant(0), Variant(2.5),
-                                          Variant(int64_t(1) << 40), Variant(7)};
+    record.set(machine::OVERFLOW_KEY, Array{Variant(120), Variant("x"), Variant(-3), Variant(0), Variant(2.5),
+                                            Variant(int64_t(1) << 40), Variant(7)});
     EXPECT_EQ(machine::read_overflow(record), (std::deque<int64_t>{120, 7}));
 
-    record[machine::OVERFLOW_KEY] = "damaged";
+    record.set(machine::OVERFLOW_KEY, "damaged");
     EXPECT_TRUE(machine::read_overflow(record).empty());
 
     Array huge(machine::MAX_OVERFLOW + 10, Variant(100));
-    record[machine::OVERFLOW_KEY] = huge;
+    record.set(machine::OVERFLOW_KEY, huge);
     EXPECT_EQ(machine::read_overflow(record).size(), machine::MAX_OVERFLOW);
 }
 

@@ -64,7 +64,7 @@ struct MachineRun {
     void set_wallet(std::initializer_list<std::pair<int64_t, int64_t>> coins) {
         Dictionary w = globals().get_coin_list();
         for (auto [d, n] : coins) w[Key(d)] = Variant(n);
-        record()["wallet"] = Variant(w);
+        record().set("wallet", Variant(w));
     }
     int64_t wallet_total() { return globals().count_wallet(); }
 
@@ -103,8 +103,8 @@ struct MachineRun {
     const Array& inventory() { return record()["inventory"].arr(); }
     // Fills the saved tray with n records of a food, as if dropped earlier.
     void lay_in_tray(size_t n, const std::string& code = "banana") {
-        Variant& queue = record()["vending_queue"];
-        for (size_t i = 0; i < n; ++i) queue.arr().push_back(model().vender().get_new_item(code));
+        Variant& queue = record().edit("vending_queue");
+        for (size_t i = 0; i < n; ++i) queue.edit_arr().push_back(model().vender().get_new_item(code));
     }
 };
 

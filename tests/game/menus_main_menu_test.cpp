@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, WithoutASaveContinueIsGreyAndNewGameStartsAtOnce) {
 TEST_F(MainMenuTest, WithASaveNewGameAsksFirstAndDeclineKeepsTheSave) {
     {
         MenuRun first(data.path());
-        first.globals.game_data["wallet"] = Dictionary{{1, 3}};
+        first.globals.game_data.set("wallet", Dictionary{{1, 3}});
         ASSERT_TRUE(first.save.update_save());
     }
     const std::filesystem::path file = data.path() / "wdata.dat";
@@ -106,7 +106,7 @@ TEST_F(MainMenuTest, ContinueRestoresTheSavedGameAndLocation) {
         first.click("NewGame");
         first.settle();
         first.globals.add_wallet(1234);
-        first.globals.game_data["curr_loc"] = "game/locations/busy";
+        first.globals.game_data.set("curr_loc", "game/locations/busy");
         wallet = first.globals.game_data["wallet"];
         ASSERT_TRUE(first.save.update_save());
     }
@@ -128,7 +128,7 @@ TEST_F(MainMenuTest, ContinueOfTheMenuOrAMissingSceneOpensTheMap) {
         SCOPED_TRACE(saved);
         {
             MenuRun first(data.path());
-            first.globals.game_data["curr_loc"] = saved;
+            first.globals.game_data.set("curr_loc", saved);
             ASSERT_TRUE(first.save.update_save());
         }
         MenuRun run(data.path());

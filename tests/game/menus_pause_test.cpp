@@ -28,7 +28,7 @@ struct PauseTest : ::testing::Test {
         std::ofstream(file) << R"({"root": {"type": "Node2D", "name": "busy", "children": [
             {"instance": "game/menus/pausemenu", "name": "pausemenu"}]}})";
         run.tree.resources().add_root(assets.path());
-        run.globals.game_data["curr_loc"] = "game/locations/busy";
+        run.globals.game_data.set("curr_loc", "game/locations/busy");
         run.open("game/locations/busy");
         menu = run.node<PauseMenu>("pausemenu");
     }
@@ -38,7 +38,7 @@ struct PauseTest : ::testing::Test {
 
 TEST_F(PauseTest, OpeningPausesAndShowsSeedAndPlayTime) {
     ASSERT_NE(menu, nullptr);
-    run.model.progression().other_data["playtime"] = 3725;
+    run.model.progression().other_data.set("playtime", 3725);
     menu->show_panel(true);
     EXPECT_TRUE(menu->showing);
     EXPECT_TRUE(run.tree.paused());
@@ -80,8 +80,8 @@ TEST_F(PauseTest, MainMenuWritesTheSaveAndCreditsComeBackHere) {
 
 TEST_F(PauseTest, LeavingDuringTheOpeningStartsTheGameOver) {
     run.globals.new_game = true;
-    run.globals.game_data["tutokeys_done"] = Array{"machine"};
-    run.globals.game_data["curr_loc"] = "game/locations/busy";
+    run.globals.game_data.set("tutokeys_done", Array{"machine"});
+    run.globals.game_data.set("curr_loc", "game/locations/busy");
     menu->show_panel(true);
     run.click("pausemenu/Frame/MainMenu");
     MenuRun later(data.path());

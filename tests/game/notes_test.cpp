@@ -151,7 +151,7 @@ TEST(Notes, BadNotesAndPapersLogAndChangeNothing) {
     c.visit();
     NotePiece* paper = c.board->paper_for("help1");
     c.click(paper->button());
-    c.progression.notes.dict().erase("help1");
+    c.progression.notes.edit_dict().erase("help1");
     c.click(c.viewer->trash());
     EXPECT_EQ(log.count("names no note"), 1u);
     EXPECT_EQ(c.saves, 0);

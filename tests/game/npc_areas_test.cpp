@@ -111,7 +111,7 @@ TEST(SideViews, ButtonsLeadToTheirScenesAndAMissingOneStays) {
 
 TEST(SideViews, FiguresFollowTheNpcsForms) {
     NpcRun s;
-    s.transform.npc_counter["oldwoman"]["healthy"] = Variant(18);
+    s.transform.npc_counter["oldwoman"].set("healthy", Variant(18));
     s.side_view(std::string(HOVERS) + "oldwoman");
     EXPECT_EQ(s.transform.npc_curr_form["oldwoman"].as_string(), "healthy3");
     Node* figures = s.run.node<Node>(NpcAreas::HOVER);
@@ -120,7 +120,7 @@ TEST(SideViews, FiguresFollowTheNpcsForms) {
     EXPECT_EQ(body->get_node_as<Sprite>("Body")->texture(), "characters/npc/oldwoman/healthy3");
     EXPECT_FALSE(shown(figures, "oldwoman")) << "the picture gives way to the animated figure";
     // The starving man's animated sprite takes his form's animation.
-    s.transform.npc_counter["starving"]["anorexia"] = Variant(10);
+    s.transform.npc_counter["starving"].set("anorexia", Variant(10));
     s.side_view(std::string(HOVERS) + "starving");
     auto* starving = s.run.node<AnimatedSprite>(std::string(NpcAreas::HOVER) + "/starving");
     ASSERT_NE(starving, nullptr);
@@ -157,7 +157,7 @@ TEST(SideViews, TheRavenWaitsForItsChangeToFallDue) {
     for (int64_t day : {6, 7}) {
         NpcRun s;
         s.progression.DAY = day;
-        s.globals.game_data["pending_change"] = Variant(Array{Variant(500), Variant(7)});
+        s.globals.game_data.set("pending_change", Variant(Array{Variant(500), Variant(7)}));
         s.side_view(std::string(HOVERS) + "coffeemachine");
         Node* view = s.run.tree.current_scene();
         EXPECT_EQ(shown(view, "hover/raven"), day >= 7) << day;

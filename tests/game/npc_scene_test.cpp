@@ -105,7 +105,7 @@ TEST(NpcEncounter, TheVendingMachineChoicePlaysItsReactionOnceEvenAfterAReload) 
     s.click_through();
     EXPECT_FALSE(s.box()->active());
     ASSERT_TRUE(s.run.save.update_save());
-    s.globals.game_data["npc_first_dialogue"] = Variant(Array{});
+    s.globals.game_data.set("npc_first_dialogue", Variant(Array{}));
     ASSERT_TRUE(s.run.save.continue_save());
     s.encounter("starving");
     s.run.click("trade");
@@ -194,7 +194,7 @@ TEST(NpcEncounter, TheStarvingAndTheBlindManTipOrNotAndNeverTrade) {
 
 TEST(NpcEncounter, AGiftMovesTheFormAndTheBodyIsRedrawnOnlyAfterTransform) {
     NpcRun s;
-    s.transform.npc_counter["crippled"]["healthy"] = Variant(4);
+    s.transform.npc_counter["crippled"].set("healthy", Variant(4));
     s.transform.get_npc_active_form_key("crippled");
     ASSERT_EQ(s.transform.npc_curr_form["crippled"].as_string(), "healthy0");
     s.give("fiftyappleseeds");
@@ -250,7 +250,7 @@ TEST(NpcEncounter, RefusedGiftsFeedNobodyAndStayHeld) {
     {
         NpcRun s;
         s.give("barbecue");
-        s.globals.game_data["npc_unavailable"]["youngboy"] = Variant(true);
+        s.globals.game_data.edit("npc_unavailable").set("youngboy", Variant(true));
         s.transform.npc_hunger()["youngboy"] = Variant(10);
         NpcScene* scene = s.encounter("youngboy");
         s.gift(scene);
@@ -325,7 +325,7 @@ TEST(NpcEncounter, TheGirlEatsInEvesSceneAndFromTheStomachButtonInAnNpcs) {
 
 TEST(NpcEncounter, AStarvationStepOfThisNpcPlaysItsTransformation) {
     NpcRun s;
-    s.transform.npc_counter["youngboy"]["anorexia"] = Variant(4);  // one step short of the second stage
+    s.transform.npc_counter["youngboy"].set("anorexia", Variant(4));  // one step short of the second stage
     NpcScene* scene = s.encounter("youngboy");
     auto* anim = scene->get_node_as<AnimationPlayer>(std::string(NpcScene::NPC_HOLDER) + "/Anim");
     // Another NPC's step changes nothing here.
@@ -348,11 +348,11 @@ TEST(NpcEncounter, ReturnSavesAndLeadsToItsSideView) {
     for (const Case& c : cases) {
         NpcRun s;
         s.encounter(c.key);
-        s.globals.game_data["npc_first_dialogue"] = Variant(Array{Variant("saved")});
+        s.globals.game_data.set("npc_first_dialogue", Variant(Array{Variant("saved")}));
         s.run.click("return");
         s.run.settle();
         EXPECT_EQ(s.run.last_switch(), std::string("game/locations/npc_hovers/") + c.back) << c.key;
-        s.globals.game_data["npc_first_dialogue"] = Variant(Array{});
+        s.globals.game_data.set("npc_first_dialogue", Variant(Array{}));
         ASSERT_TRUE(s.run.save.continue_save());
         EXPECT_TRUE(listed(s.globals.game_data["npc_first_dialogue"], "saved")) << c.key << ": saved first";
     }

@@ -82,10 +82,10 @@ struct NpcRun {
         ADD_FAILURE() << "no choice " << caption;
     }
 
-    Variant& inventory() { return globals.game_data["inventory"]; }
+    Variant& inventory() { return globals.game_data.edit("inventory"); }
     Variant give(const std::string& code) {
         Variant r = model.vender().get_new_item(code);
-        inventory().arr().push_back(r);
+        inventory().edit_arr().push_back(r);
         return r;
     }
     int64_t held(const std::string& code) {

@@ -23,7 +23,7 @@ struct PlaySceneTest : ::testing::Test {
 
     Variant give(const std::string& code) {
         Variant record = model.vender().get_new_item(code);
-        g.game_data["inventory"].arr().push_back(record);
+        g.game_data.edit("inventory").edit_arr().push_back(record);
         return record;
     }
     AnimationPlayer* anim() const { return play.run.node<AnimationPlayer>("Character/Body/Character/Anim"); }

@@ -84,7 +84,7 @@ TEST(RavenChange, ASavedOrderIsReadWithinBounds) {
     };
     for (const Case& c : cases) {
         Variant record = Dictionary{};
-        if (!c.saved.is_null()) record["pending_change"] = c.saved;
+        if (!c.saved.is_null()) record.set("pending_change", c.saved);
         EXPECT_EQ(raven::read_order(record).has_value(), c.order) << c.what;
     }
 }
@@ -186,7 +186,7 @@ TEST_F(RavenScene, NevermindPlaysTheFarewellOnceAndTakesNothing) {
 
 TEST_F(RavenScene, AnOrderOfNothingShowsErrorAndTakesNewOrders) {
     m.set_wallet({{100, 12}});
-    m.record()["pending_change"] = Variant::array({777, 3});
+    m.record().set("pending_change", Variant::array({777, 3}));
     enter(4);
     auto* notice = m.node<ActionBox>("action_box");
     EXPECT_TRUE(notice->showing);
@@ -201,7 +201,7 @@ TEST_F(RavenScene, AnOrderOfNothingShowsErrorAndTakesNewOrders) {
 
 TEST_F(RavenScene, TheRavenEatsTwoFoodsADay) {
     enter(3);
-    for (int i = 0; i < 3; ++i) m.record()["inventory"].arr().push_back(m.model().vender().get_new_item("banana"));
+    for (int i = 0; i < 3; ++i) m.record().edit("inventory").edit_arr().push_back(m.model().vender().get_new_item("banana"));
     m.click("HUD/inventory2");
     m.seconds(0.6);
     auto* panel = m.node<ConsumptionSystem>("consumption_system");

@@ -42,7 +42,7 @@ TEST_F(SceneChangeFixture, ChangeRunsBehindTheFadeAndRecordsTheLocation) {
 }
 
 TEST_F(SceneChangeFixture, CreditsAreNotRecordedAndALaterChangeWins) {
-    model->globals().game_data["curr_loc"] = "game/locations/main";
+    model->globals().game_data.set("curr_loc", "game/locations/main");
     model->globals().change_scene(GlobalsHud::CREDITS);
     EXPECT_EQ(model->globals().game_data["curr_loc"].str(), "game/locations/main");
     tree.advance(1.0);
@@ -100,7 +100,7 @@ TEST_F(SceneChangeFixture, F5ReloadsAtOnceWithoutTouchingTheLocation) {
     tree.step_frames(1);
     Node* first = tree.current_scene();
     ASSERT_NE(first, nullptr);
-    model->globals().game_data["curr_loc"] = "game/main_scene";
+    model->globals().game_data.set("curr_loc", "game/main_scene");
     InputEvent f5;
     f5.kind = InputEvent::Kind::Action;
     f5.action = "f5";

@@ -76,8 +76,8 @@ TEST_F(StoragePanel, HomeStorageOutlivesANewGame) {
 TEST_F(StoragePanel, BeggingBoxOnlyGivesAndIsThrownAwayFrom) {
     enter("busy");
     stage->give("banana");
-    home_storage::box(stage->globals, "busy")->arr().push_back(stage->record("frenchfries"));
-    home_storage::box(stage->globals, "mall")->arr().push_back(stage->record("frenchfries"));
+    home_storage::box(stage->globals, "busy")->edit_arr().push_back(stage->record("frenchfries"));
+    home_storage::box(stage->globals, "mall")->edit_arr().push_back(stage->record("frenchfries"));
     open(true);
     EXPECT_EQ(panel->parent.value_or(""), "busy");
     stage->click(cell(panel->inventory_pane(), 0)->button());

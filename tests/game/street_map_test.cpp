@@ -77,7 +77,7 @@ TEST_F(MapScene, ALockedAreaOnlySavesAndAnOpenOneLeads) {
     m.go(world::path_map);
     m.seconds(2.0);
     // Something changes after the visit's own save; pressing a locked area writes it.
-    m.record()["rent_due"] = Variant(int64_t(77));
+    m.record().set("rent_due", Variant(int64_t(77)));
     m.click("map_area/dark");
     EXPECT_NE(m.map(), nullptr) << "a locked area leads nowhere";
     m.start();

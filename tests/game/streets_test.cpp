@@ -127,7 +127,7 @@ TEST(Streets, BoxTakesAtMostThreeFoodsADayOverAllStreets) {
         s.run.tree.advance(1.2);
     }
     EXPECT_EQ(box_foods(s.globals), 0);  // no box, no food
-    s.globals.game_data["begging_box_available"] = true;
+    s.globals.game_data.set("begging_box_available", true);
     int64_t coins_before = 0;
     for (const char* key : {"main", "dark", "nightclub"}) {
         LevelScene* street = s.open_quiet(key);
@@ -169,7 +169,7 @@ TEST(Streets, WrapUpMovesTheCupThenGoesToTheMapThenSaves) {
     for (int64_t d : {10, 10, 50, 500}) street->create_coin(d);
     s.run.tree.step_frames(1);
     const int64_t wallet = s.globals.count_wallet();
-    s.progression.other_data.dict().erase(facts::WALLET);
+    s.progression.other_data.edit_dict().erase(facts::WALLET);
     street->_on_wrap_up_pressed();
     EXPECT_EQ(s.globals.count_wallet(), wallet + 570);
     EXPECT_EQ(facts::coin_total(s.progression.other_data, facts::WALLET), 570);
@@ -243,7 +243,7 @@ TEST(StreetPursuit, GuideAndNoticeFallDueTogetherAndShowOneAfterTheOther) {
 
 TEST(StreetPursuit, WrapUpNowLeavesByTheCupView) {
     StreetRun s;
-    s.globals.game_data["tutokeys_done"].arr().emplace_back("disruptguide1");
+    s.globals.game_data.edit("tutokeys_done").edit_arr().emplace_back("disruptguide1");
     LevelScene* street = s.open_quiet("busy");
     street->create_coin(100);
     s.run.tree.step_frames(1);
@@ -269,7 +269,7 @@ TEST(StreetPursuit, WrapUpNowLeavesByTheCupView) {
 
 TEST(StreetPursuit, CaptureGivesUpToTheGameOverAndFailRestsUntilTheTierChanges) {
     StreetRun s;
-    s.globals.game_data["tutokeys_done"].arr().emplace_back("disruptguide1");
+    s.globals.game_data.edit("tutokeys_done").edit_arr().emplace_back("disruptguide1");
     LevelScene* street = s.open_quiet("dark");
     auto* box = street->get_node_as<ActionBox>("action_box");
     // At risk 5 the pursuers come 7 times in 8; try seeds until they do.
@@ -287,7 +287,7 @@ TEST(StreetPursuit, CaptureGivesUpToTheGameOverAndFailRestsUntilTheTierChanges) 
 
     // A form of a higher tier makes them fail: the disrupt timer stops until the tier changes.
     StreetRun t;
-    t.globals.game_data["tutokeys_done"].arr().emplace_back("disruptguide1");
+    t.globals.game_data.edit("tutokeys_done").edit_arr().emplace_back("disruptguide1");
     street = t.open_quiet("dark");
     t.run.model.transform().current_form = "alien3";
     ASSERT_NE(t.progression.get_form_tier("alien3"), "tier1");
@@ -311,7 +311,7 @@ TEST(StreetPursuit, CaptureGivesUpToTheGameOverAndFailRestsUntilTheTierChanges) 
 
 TEST(StreetMemory, FiveMinutesOnTheBusiestStreetHoldFlatNodes) {
     StreetRun s;
-    s.globals.game_data["begging_box_available"] = true;
+    s.globals.game_data.set("begging_box_available", true);
     LevelScene* street = s.open("busy");
     street->get_node_as<Timer>("DisruptTimer")->stop();  // no prompt pauses the street
     s.run.tree.advance(60.0);
@@ -337,7 +337,7 @@ TEST(Streets, TheBoxButtonOpensTheStoragePanelOnThisStreetsBox) {
     StreetRun s;
     LevelScene* street = s.open_quiet("busy");
     EXPECT_FALSE(street->get_node_as<CanvasItem>("UI/ShowBox")->visible());  // no box yet
-    s.globals.game_data["begging_box_available"] = true;
+    s.globals.game_data.set("begging_box_available", true);
     street = s.open_quiet("busy");
     EXPECT_TRUE(street->get_node_as<CanvasItem>("UI/ShowBox")->visible());
     street->_on_show_box_pressed();

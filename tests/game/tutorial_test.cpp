@@ -88,7 +88,7 @@ TEST(Tutorial, TheFirstGameRunsItsStepsInOrderEachOnce) {
 
 TEST(Tutorial, ReenteringTheMachineDoesNotReplayButStillShowsTheTutorial) {
     FirstGame g;
-    g.globals.game_data["tutokeys_done"] = Array{Variant("start"), Variant("money"), Variant("coinslot")};
+    g.globals.game_data.set("tutokeys_done", Array{Variant("start"), Variant("money"), Variant("coinslot")});
     Tutorial* t = g.enter();
     EXPECT_TRUE(t->tutorial_show);
     EXPECT_FALSE(t->dialogue()->active());
@@ -106,7 +106,7 @@ TEST(Tutorial, NothingPlaysOutsideTheFirstGame) {
 
 TEST(Tutorial, AFollowerAlreadyDoneClosesTheBox) {
     FirstGame g;
-    g.globals.game_data["tutokeys_done"] = Array{Variant("wallet")};
+    g.globals.game_data.set("tutokeys_done", Array{Variant("wallet")});
     Tutorial* t = g.enter();
     g.read_through(t);  // start, money, coinslot
     t->play_tutorial("purse");

@@ -144,9 +144,9 @@ TEST(BeggingBox, GiftOddsWithAndWithoutTheBox) {
 TEST(BeggingCup, TotalAndMissingEntries) {
     model_test::Headless h;
     Variant& record = h.globals.game_data;
-    record.dict().erase("food_drop_perday");
+    record.edit_dict().erase("food_drop_perday");
     EXPECT_EQ(begging::foods_left(record), 3);
-    record["can_coins"].dict().erase("mall");
+    record.edit("can_coins").edit_dict().erase("mall");
     Dictionary& cup = begging::cup_of(record, "mall");
     EXPECT_EQ(cup.size(), wallet::get_coin_list().size());
     cup[Key(10)] = Variant(int64_t(25));
@@ -161,7 +161,7 @@ TEST(BeggingCup, WrapUpMovesExactlyTheCup) {
     cup[Key(10)] = Variant(int64_t(3));
     cup[Key(500)] = Variant(int64_t(1));
     begging::cup_of(record, "main")[Key(100)] = Variant(int64_t(2));  // another street's cup stays
-    h.progression.other_data.dict().erase(facts::WALLET);
+    h.progression.other_data.edit_dict().erase(facts::WALLET);
 
     const Dictionary moved = begging::wrap_up(h.globals, h.progression, "busy");
     EXPECT_EQ(wallet::count_coins(moved), 530);

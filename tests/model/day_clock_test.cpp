@@ -78,11 +78,11 @@ TEST_F(DayClockTest, SleepingEndsTheDayAtOnce) {
 }
 
 TEST_F(DayClockTest, DailyResets) {
-    record()["npc_unavailable"]["youngboy"] = true;
-    record()["npc_unavailable"]["crippled"] = true;
-    record()["npc_unavailable"]["pregnant"] = true;
-    record()["animal_unavailable"]["dog"] = Variant(int64_t(2));
-    record()["food_drop_perday"] = Variant(int64_t(0));
+    record().edit("npc_unavailable").set("youngboy", true);
+    record().edit("npc_unavailable").set("crippled", true);
+    record().edit("npc_unavailable").set("pregnant", true);
+    record().edit("animal_unavailable").set("dog", Variant(int64_t(2)));
+    record().set("food_drop_perday", Variant(int64_t(0)));
     h.vender.find_cap(*find_item("pyramids"))->count = 3;
     next_day();
     EXPECT_FALSE(record()["npc_unavailable"]["youngboy"].as_bool());
@@ -104,7 +104,7 @@ TEST_F(DayClockTest, DayFifteenRunsItsEventsInOrder) {
         wish_at_checkpoint = record()["entrance_item"];
         notes_at_checkpoint = p.notes.size();
     };
-    record()["clone_unlock"] = true;
+    record().set("clone_unlock", true);
     h.vender.dynamiclist.clear();
     next_day();
     EXPECT_EQ(h.vender.day, 15);
@@ -131,7 +131,7 @@ TEST_F(DayClockTest, EveryTenthDayRaisesTheCaps) {
 }
 
 TEST_F(DayClockTest, PaidRentLastsTenDayChanges) {
-    record()["rent_paid"] = true;
+    record().set("rent_paid", true);
     for (int i = 0; i < 10; ++i) {
         next_day();
         EXPECT_TRUE(record()["rent_paid"].as_bool()) << i;
@@ -143,12 +143,12 @@ TEST_F(DayClockTest, PaidRentLastsTenDayChanges) {
 }
 
 TEST_F(DayClockTest, TheGiftGiverLeavesOnAFifthDayOnceHisGiftIsTaken) {
-    record()["manly_active"] = true;
-    record()["manly_item"] = "ramen";
+    record().set("manly_active", true);
+    record().set("manly_item", "ramen");
     p.DAY = 4;
     next_day();
     EXPECT_TRUE(record()["manly_active"].as_bool());
-    record()["manly_item"] = Variant();
+    record().set("manly_item", Variant());
     next_day();
     EXPECT_TRUE(record()["manly_active"].as_bool());
     p.DAY = 9;
@@ -157,7 +157,7 @@ TEST_F(DayClockTest, TheGiftGiverLeavesOnAFifthDayOnceHisGiftIsTaken) {
 }
 
 TEST_F(DayClockTest, BottledFetusGrowsAndSteaksDoNot) {
-    Array& inv = record()["inventory"].arr();
+    Array& inv = record().edit("inventory").edit_arr();
     inv.push_back(h.vender.get_new_item("bottledfetus"));
     inv.push_back(Variant(Array{100, "ramen", Dictionary{}}));
     inv.push_back(Variant(Array{50, "regensteak", Dictionary{{"day", 0}}}));
@@ -187,7 +187,7 @@ TEST_F(DayClockTest, BottledFetusGrowsAndSteaksDoNot) {
 }
 
 TEST_F(DayClockTest, BrokenInventoryRecordsAreLeftAlone) {
-    Array& inv = record()["inventory"].arr();
+    Array& inv = record().edit("inventory").edit_arr();
     inv.push_back(Variant("junk"));
     inv.push_back(Variant(Array{200, "bottledfetus"}));
     inv.push_back(Variant(Array{200, "bottledfetus", Variant("no extras")}));
@@ -198,8 +198,8 @@ TEST_F(DayClockTest, BrokenInventoryRecordsAreLeftAlone) {
 }
 
 TEST_F(DayClockTest, StaticTickCountsPlayTimeAndCloneJobs) {
-    p.cloner_queue["job1"] =
-        Variant(Dictionary{{"item", Array{100, "ramen", Dictionary{}}}, {"maxval", 60}, {"val", 0}});
+    p.cloner_queue.set("job1",
+                       Variant(Dictionary{{"item", Array{100, "ramen", Dictionary{}}}, {"maxval", 60}, {"val", 0}}));
     h.seconds(10);
     EXPECT_EQ(p.other_data["playtime"].as_int(), 10);
     EXPECT_EQ(p.cloner_queue["job1"]["val"].as_int(), 10);

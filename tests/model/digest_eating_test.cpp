@@ -24,7 +24,7 @@ struct EatingFixture : ::testing::Test {
     EatingFixture() {
         model.hooks.play_stomach_scene = [this](const std::string& key) { scenes.push_back(key); };
     }
-    Array& inventory() { return model.globals().game_data["inventory"].arr(); }
+    Array& inventory() { return model.globals().game_data.edit("inventory").edit_arr(); }
 };
 
 }  // namespace
@@ -112,7 +112,7 @@ TEST_F(EatingFixture, BadRecordsAndUnknownCodesAreHarmless) {
     EXPECT_FALSE(digest.food_consumed(Variant()));
     EXPECT_FALSE(digest.food_consumed(Variant::array({100})));
     EXPECT_FALSE(digest.food_consumed(Variant("barbecue")));
-    model.globals().game_data["inventory"] = Variant();  // a damaged record
+    model.globals().game_data.set("inventory", Variant());  // a damaged record
     EXPECT_FALSE(digest.food_consumed(record(100, "barbecue")));
     EXPECT_TRUE(scenes.empty());
     EXPECT_DOUBLE_EQ(progression.value, 0);

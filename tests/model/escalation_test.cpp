@@ -175,7 +175,7 @@ TEST_F(EscalationTest, RiskCheckNeedsTheCounterAbove60) {
 
 TEST_F(EscalationTest, DamagedTierEntryStartsOverAlone) {
     escalation::set_risk(p.darray, "tier1", 3);
-    p.darray["tier2"] = Variant("junk");
+    p.darray.set("tier2", Variant("junk"));
     p.tier = "tier2";
     ScriptedDraws d({});
     escalation::disruption_check(p, street, d);

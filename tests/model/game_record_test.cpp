@@ -105,7 +105,7 @@ TEST(GameRecord, SeedsAreEightDigitsAndIndependent) {
 TEST(GameRecord, ANewGamesSeedDoesNotFollowFromTheGameBefore) {
     auto seed_after = [](int64_t old_seed) {
         model_test::Headless h;
-        h.globals.game_data["seed"] = Variant(old_seed);
+        h.globals.game_data.set("seed", Variant(old_seed));
         h.vender.update_list();
         h.globals.reset_data();
         return h.globals.game_data["seed"].as_int();
@@ -144,7 +144,7 @@ TEST(GameRecord, ResetPutsTheModelBackToANewGame) {
     model.vender().update_list();
     model.progression().DAY = 9;
     model.progression().tier = "tier3";
-    model.progression().other_data["playtime"] = Variant(int64_t(77));
+    model.progression().other_data.set("playtime", Variant(int64_t(77)));
 
     model.globals().reset_data();
     EXPECT_EQ(model.transform().form_counter, model.transform().reset_counters());
@@ -170,7 +170,7 @@ TEST(GameRecord, TutorialStepsAreRecordedOnce) {
     EXPECT_EQ(g.game_data["tutokeys_done"], Variant(Array{"disruptguide1"}));
     EXPECT_TRUE(g.tutorial_done("disruptguide1"));
     // A record damaged by hand: the list is made anew.
-    g.game_data["tutokeys_done"] = Variant(7);
+    g.game_data.set("tutokeys_done", Variant(7));
     EXPECT_FALSE(g.tutorial_done("insert"));
     g._append_tutorial("insert");
     EXPECT_EQ(g.game_data["tutokeys_done"], Variant(Array{"insert"}));

@@ -21,10 +21,10 @@ struct WishTest : ::testing::Test {
     void set_wallet(std::initializer_list<std::pair<int64_t, int64_t>> list) {
         Dictionary w = h.globals.get_coin_list();
         for (auto [d, n] : list) w[Key(d)] = Variant(n);
-        record()["wallet"] = Variant(w);
+        record().set("wallet", Variant(w));
     }
     int64_t coins_of(int64_t d) { return record()["wallet"][Key(d)].as_int(); }
-    Array& inventory() { return record()["inventory"].arr(); }
+    Array& inventory() { return record().edit("inventory").edit_arr(); }
     void next_day() { h.progression.update_day(true); }
 };
 
@@ -45,21 +45,38 @@ TEST_F(WishTest, AWishIsDrawnOnEntryOnlyWhileTheTreeIsClosed) {
 }
 
 TEST_F(WishTest, ASavedWishThatNamesNothingIsDrawnAnew) {
-    record()["entrance_item"] = Variant("golden_spoon");
+    record().set("entrance_item", Variant("golden_spoon"));
     const Variant wish = gatekeeper::ensure_wish(h.model);
     ASSERT_TRUE(wish.is_string());
     EXPECT_NE(wish.str(), "golden_spoon");
     EXPECT_TRUE(gatekeeper::wish_sum(wish.str()) || find_item(wish.str()));
 }
 
+// A hand-edited record may hold a bad wish or gift without the flag beside it:
+// the flag is added while the bad entry is replaced, and nothing is left
+// pointing into the record as it was before it grew.
+TEST_F(WishTest, ABadWishOrGiftInARecordWithoutItsFlagIsReplaced) {
+    record() = Variant(Dictionary{{"entrance_item", "golden_spoon"}});
+    const Variant wish = gatekeeper::ensure_wish(h.model);
+    ASSERT_TRUE(wish.is_string());
+    EXPECT_TRUE(gatekeeper::wish_sum(wish.str()) || find_item(wish.str()));
+    EXPECT_EQ(record()["entrance_item"], wish);
+    EXPECT_EQ(record()["clone_unlock"], Variant(false));
+
+    record() = Variant(Dictionary{{"manly_item", "gold_bar"}});
+    gift_giver::arm(h.model);
+    EXPECT_TRUE(gift_giver::has_gift(record()));
+    EXPECT_NE(record()["manly_item"].str(), "gold_bar");
+}
+
 TEST_F(WishTest, ASumIsPaidOnlyFromAWalletThatHoldsIt) {
-    record()["entrance_item"] = Variant("750");
+    record().set("entrance_item", Variant("750"));
     set_wallet({{100, 7}});
     EXPECT_EQ(gatekeeper::pay_wish(h.model), gatekeeper::Payment::Declined);
     EXPECT_EQ(h.globals.count_wallet(), 700);
 
     // 566 yen in the first pass; the 66 over come back as change.
-    record()["entrance_item"] = Variant("500");
+    record().set("entrance_item", Variant("500"));
     set_wallet({{1, 1}, {5, 2}, {10, 4}, {50, 1}, {500, 1}});
     EXPECT_EQ(gatekeeper::pay_wish(h.model), gatekeeper::Payment::Accepted);
     EXPECT_EQ(h.globals.count_wallet(), 601 - 500);
@@ -70,13 +87,13 @@ TEST_F(WishTest, ASumIsPaidOnlyFromAWalletThatHoldsIt) {
 }
 
 TEST_F(WishTest, AFoodIsPaidWithTheFirstEqualRecordAndIsMarkedFoundEitherWay) {
-    record()["entrance_item"] = Variant("sushi");
+    record().set("entrance_item", Variant("sushi"));
     EXPECT_EQ(gatekeeper::pay_wish(h.model), gatekeeper::Payment::Declined);
     EXPECT_TRUE(facts::contains(h.progression.other_data, facts::FOODINDEX, Variant("sushi")));
 
     const Variant sushi = h.vender.get_new_item("sushi");
     Variant odd = sushi;
-    odd.arr()[0] = Variant(int64_t(1));
+    odd.edit_arr()[0] = Variant(int64_t(1));
     inventory().push_back(odd);
     EXPECT_EQ(gatekeeper::pay_wish(h.model), gatekeeper::Payment::Declined);  // another price does not count
     inventory().push_back(sushi);
@@ -134,8 +151,8 @@ TEST_F(WishTest, ManlyIsReArmedByTheNextDayDivisibleByFiveAfterTheGiftWasTaken) 
     };
     for (Case c : {Case{7, 10}, Case{10, 15}, Case{1, 5}}) {
         SCOPED_TRACE(c.taken_on);
-        record()["manly_active"] = false;
-        record()["manly_item"] = Variant();
+        record().set("manly_active", false);
+        record().set("manly_item", Variant());
         h.progression.DAY = c.taken_on;
         gift_giver::arm(h.model);
         ASSERT_TRUE(gift_giver::take_gift(h.model));
@@ -150,8 +167,8 @@ TEST_F(WishTest, ManlyIsReArmedByTheNextDayDivisibleByFiveAfterTheGiftWasTaken) 
 }
 
 TEST_F(WishTest, ASavedGiftThatNamesNoItemIsPickedAnew) {
-    record()["manly_active"] = true;
-    record()["manly_item"] = Variant("gold_bar");
+    record().set("manly_active", true);
+    record().set("manly_item", Variant("gold_bar"));
     gift_giver::arm(h.model);
     ASSERT_TRUE(gift_giver::has_gift(record()));
     EXPECT_NE(record()["manly_item"].str(), "gold_bar");

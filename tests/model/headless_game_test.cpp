@@ -12,7 +12,7 @@ namespace {
 struct HeadlessGame : ::testing::Test {
     model_test::Headless h;
     void SetUp() override {
-        h.globals.game_data["seed"] = Variant(int64_t(27182818));
+        h.globals.game_data.set("seed", Variant(int64_t(27182818)));
         h.start_game();
         h.enter("mainscene");
     }
@@ -21,11 +21,11 @@ struct HeadlessGame : ::testing::Test {
         if (h.globals.count_wallet() < amount || !h.globals.reduct_wallet(amount)) return Variant();
         Variant record = h.vender.get_new_item(h.vender.get_item(amount));
         h.vender.count_spawned(record.at(1).str());
-        h.globals.game_data["inventory"].arr().push_back(record);
+        h.globals.game_data.edit("inventory").edit_arr().push_back(record);
         return record;
     }
     std::string eat(const Variant& record) {
-        Array& inv = h.globals.game_data["inventory"].arr();
+        Array& inv = h.globals.game_data.edit("inventory").edit_arr();
         for (auto it = inv.begin(); it != inv.end(); ++it)
             if (*it == record) {
                 inv.erase(it);

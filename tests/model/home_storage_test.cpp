@@ -24,7 +24,7 @@ struct GameRun {
     }
     model_test::Headless h;
     Save& save;
-    Variant& inventory() { return h.globals.game_data["inventory"]; }
+    Variant& inventory() { return h.globals.game_data.edit("inventory"); }
     Variant& kept() { return home_storage::storage(h.globals); }
     // What the files say, read by a fresh run (as after a restart).
     static std::pair<size_t, size_t> on_disk(const std::filesystem::path& dir, const Variant& record) {
@@ -56,7 +56,7 @@ TEST(HomeStorage, StoreThenRetrieveRoundTripsThroughTheFiles) {
     {
         GameRun run(tmp.path());
         banana = run.h.vender.get_new_item("banana");
-        for (int i = 0; i < 3; ++i) run.inventory().arr().push_back(banana);
+        for (int i = 0; i < 3; ++i) run.inventory().edit_arr().push_back(banana);
         ASSERT_TRUE(run.save.update_save());
         ASSERT_TRUE(home_storage::store(run.h.globals, run.save, banana));
         EXPECT_EQ(run.inventory().size(), 2u);
@@ -81,7 +81,7 @@ TEST(HomeStorage, ACrashBetweenTheWritesNeverLosesTheFood) {
     {
         GameRun run(tmp.path());
         ramen = run.h.vender.get_new_item("ramen");
-        run.inventory().arr().push_back(ramen);
+        run.inventory().edit_arr().push_back(ramen);
         ASSERT_TRUE(run.save.update_save());
         FailWrite second(2);  // the settings file is written, the save is not
         home_storage::store(run.h.globals, run.save, ramen);
@@ -92,7 +92,7 @@ TEST(HomeStorage, ACrashBetweenTheWritesNeverLosesTheFood) {
     {
         GameRun run(tmp.path());
         ASSERT_TRUE(run.save.continue_save());
-        run.inventory().arr().clear();
+        run.inventory().edit_arr().clear();
         ASSERT_TRUE(run.save.update_save());
         FailWrite second(2);  // the save is written, the settings file is not
         EXPECT_TRUE(home_storage::retrieve(run.h.globals, run.save, ramen));
@@ -105,7 +105,7 @@ TEST(HomeStorage, AnUnwritableDestinationUndoesTheMove) {
     TempDir tmp;
     GameRun run(tmp.path());
     const Variant tacos = run.h.vender.get_new_item("tacos");
-    run.inventory().arr().push_back(tacos);
+    run.inventory().edit_arr().push_back(tacos);
     {
         FailWrite first(1);
         EXPECT_FALSE(home_storage::store(run.h.globals, run.save, tacos));
@@ -126,8 +126,8 @@ TEST(HomeStorage, BoxesAndDiscardsTouchOnlyTheirList) {
     GameRun run(tmp.path());
     home_storage::ensure_lists(run.h.globals);
     const Variant fries = run.h.vender.get_new_item("frenchfries");
-    home_storage::box(run.h.globals, "busy")->arr().push_back(fries);
-    home_storage::box(run.h.globals, "mall")->arr().push_back(fries);
+    home_storage::box(run.h.globals, "busy")->edit_arr().push_back(fries);
+    home_storage::box(run.h.globals, "mall")->edit_arr().push_back(fries);
     EXPECT_EQ(home_storage::box(run.h.globals, "nowhere"), nullptr);
     EXPECT_FALSE(home_storage::retrieve_from_box(run.h.globals, run.save, "dark", fries));
     ASSERT_TRUE(home_storage::retrieve_from_box(run.h.globals, run.save, "busy", fries));
@@ -136,7 +136,7 @@ TEST(HomeStorage, BoxesAndDiscardsTouchOnlyTheirList) {
     EXPECT_EQ(run.inventory().size(), 1u);
 
     // Discarding from the home storage writes the settings file at once.
-    run.kept().arr().push_back(fries);
+    run.kept().edit_arr().push_back(fries);
     ASSERT_TRUE(home_storage::discard_from_storage(run.h.globals, fries));
     GameRun after(tmp.path());
     EXPECT_EQ(after.kept().size(), 0u);
@@ -146,8 +146,8 @@ TEST(HomeStorage, UnknownRecordsAreLeftAlone) {
     TempDir tmp;
     GameRun run(tmp.path());
     const Variant odd = Variant::array({50, "a food of another version", Dictionary{}});
-    run.inventory().arr().push_back(odd);
-    run.kept().arr().push_back(odd);
+    run.inventory().edit_arr().push_back(odd);
+    run.kept().edit_arr().push_back(odd);
     EXPECT_FALSE(home_storage::store(run.h.globals, run.save, odd));
     EXPECT_FALSE(home_storage::retrieve(run.h.globals, run.save, odd));
     EXPECT_FALSE(home_storage::discard_from_storage(run.h.globals, odd));

@@ -46,7 +46,7 @@ struct HintFixture : ::testing::Test {
 TEST(Notes, NewNoteWithATextReplaces) {
     Dictionary notes;
     EXPECT_TRUE(new_note(notes, {}, "x", "first"));
-    notes["x"]["seen"] = true;
+    notes["x"].set("seen", true);
     EXPECT_TRUE(new_note(notes, {}, "x", "second"));
     EXPECT_EQ(Variant(notes["x"]), Variant(make_note("second")));
     EXPECT_EQ(notes["x"].dict().keys().size(), 3u);
@@ -57,7 +57,7 @@ TEST(Notes, FixedNoteIsCopiedOnceAndKeptEvenWhenSeen) {
     Dictionary notes;
     EXPECT_TRUE(new_note(notes, refs, "help1"));
     EXPECT_EQ(notes["help1"], refs.get("help1", {}));
-    notes["help1"]["seen"] = true;
+    notes["help1"].set("seen", true);
     EXPECT_FALSE(new_note(notes, refs, "help1"));
     EXPECT_TRUE(notes["help1"]["seen"].as_bool());
     EXPECT_TRUE(refs.get("help1", {})["seen"] == Variant(false));  // the copy, not the table, changed

@@ -18,7 +18,7 @@ struct NpcFixture : ::testing::Test {
     Transform& tf = model.transform();
 
     int level(const char* npc, const char* route) { return int(tf.npc_counter[npc][route].as_int()); }
-    void set(const char* npc, const char* route, int v) { tf.npc_counter[npc][route] = v; }
+    void set(const char* npc, const char* route, int v) { tf.npc_counter[npc].set(route, v); }
     std::string form(const char* npc) { return tf.get_npc_active_form_key(npc).value_or("<none>"); }
     bool recorded(const std::string& entry) {
         for (const auto& e : model.progression().other_data["formindex"].arr())

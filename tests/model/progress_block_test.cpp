@@ -44,13 +44,13 @@ TEST_F(ProgressFixture, BlocksKeepTheirKeyOrder) {
 
 TEST_F(ProgressFixture, NewGameAfterAnotherStartsWithOnlyTheLoreLines) {
     new_game();
-    p.other_data["playtime"] = 99;
-    p.other_data["formindex"] = Variant::array({"healthy0"});
+    p.other_data.set("playtime", 99);
+    p.other_data.set("formindex", Variant::array({"healthy0"}));
     p.new_note("help1");
     p.DAY = 12;
     p.tier = "tier3";
     p.value = 44.5;
-    p.cloner_queue["7"] = Dictionary{{"val", 1}};
+    p.cloner_queue.set("7", Dictionary{{"val", 1}});
     new_game();
     // The reset records the recomputed form before it loads the fresh block,
     // so nothing of the last game stays.
@@ -65,7 +65,7 @@ TEST_F(ProgressFixture, NewGameAfterAnotherStartsWithOnlyTheLoreLines) {
     EXPECT_EQ(p.cloner_queue, Variant(Dictionary{}));
     EXPECT_EQ(p.darray, p.reset_darrays());
     // A fresh copy: writing the facts leaves the installed lore lines alone.
-    p.other_data["notes"][1] = "scribbled";
+    p.other_data.edit("notes").set(1, "scribbled");
     EXPECT_EQ(p.default_notes.get("notes", {})[1], Variant("line 1"));
 }
 
@@ -75,11 +75,11 @@ TEST_F(ProgressFixture, SyncDataRoundTripsTheBlock) {
     p.tier = "tier2";
     p.value = 12.25;
     p.new_note("police1");
-    p.other_data["death_starve"] = 2;
-    p.darray["tier2"][50] = 3;
-    p.darray["tier2"]["mall"] = 4;
-    p.cloner_queue["12"] = Dictionary{{"item", Variant::array({100, "barbecue", Dictionary{}})}, {"maxval", 60},
-                                      {"val", 5}};
+    p.other_data.set("death_starve", 2);
+    p.darray.edit("tier2").set(50, 3);
+    p.darray.edit("tier2").set("mall", 4);
+    p.cloner_queue.set("12", Dictionary{{"item", Variant::array({100, "barbecue", Dictionary{}})}, {"maxval", 60},
+                                        {"val", 5}});
     const Variant saved = p.get_data();
     new_game();
     ASSERT_NE(p.get_data(), saved);
@@ -149,7 +149,7 @@ TEST_F(ProgressFixture, TheProgressTimerRunsTheCurveOnlyInAGame) {
 
 TEST_F(ProgressFixture, FixedNotesAndUnknownKeys) {
     p.new_note("help1");
-    p.notes["help1"]["seen"] = true;
+    p.notes.edit("help1").set("seen", true);
     p.new_note("help1");
     EXPECT_TRUE(p.notes["help1"]["seen"].as_bool());
     EXPECT_EQ(p.notes["help1"]["triggers"], Variant(Dictionary{}));

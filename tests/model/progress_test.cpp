@@ -75,7 +75,7 @@ TEST_F(ProgressTest, FixedNotes) {
          Dictionary{{"text", "Find food."}, {"seen", false}, {"locnode", Variant()}, {"triggers", Dictionary{}}}}};
     p.new_note("help1");
     EXPECT_EQ(p.notes["help1"]["text"].str(), "Find food.");
-    p.notes["help1"]["seen"] = true;
+    p.notes.edit("help1").set("seen", true);
     p.new_note("help1");
     EXPECT_TRUE(p.notes["help1"]["seen"].as_bool());  // the existing note is kept
     p.new_note("nosuchnote");
@@ -87,7 +87,7 @@ TEST_F(ProgressTest, FixedNotes) {
 TEST_F(ProgressTest, HintNoteNamesAmountsOfOneRoute) {
     p.DAY = 3;
     h.vender.create_dynamiclist();
-    p.notes["fday0"] = Variant(Dictionary{{"text", "old"}, {"seen", false}, {"locnode", Variant()}});
+    p.notes.set("fday0", Variant(Dictionary{{"text", "old"}, {"seen", false}, {"locnode", Variant()}}));
     p.get_daily_random_food_hint_note_from_route(std::string("centipede"));
     ASSERT_TRUE(p.notes.has("fday3"));
     EXPECT_TRUE(p.notes["fday0"]["seen"].as_bool());
@@ -134,7 +134,7 @@ TEST_F(ProgressTest, HintNoteTextGoesThroughTranslation) {
 }
 
 TEST_F(ProgressTest, CoinListRepeatsForASeedAndDayEvenAfterTheHint) {
-    h.globals.game_data["seed"] = Variant(int64_t(31415926));
+    h.globals.game_data.set("seed", Variant(int64_t(31415926)));
     p.DAY = 3;
     h.vender.dynamiclist.clear();
     h.vender.create_dynamiclist();

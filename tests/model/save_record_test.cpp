@@ -42,10 +42,10 @@ TEST(SaveRecord, ProblemNamesTheFirstUnfitSection) {
     EXPECT_EQ(save_record_problem(good), "");
     struct Case { std::function<void(Variant&)> damage; std::string problem; };
     const Case cases[] = {
-        {[](Variant& r) { r.dict().erase("progress"); }, "the section \"progress\" is missing"},
-        {[](Variant& r) { r["queue_data"] = Array{}; }, "the section \"queue_data\" is an array"},
-        {[](Variant& r) { r["main"] = "main"; }, "the section \"main\" is a string"},
-        {[](Variant& r) { r["main"].dict().erase("npc_hunger"); }, "the game record's \"npc_hunger\" is missing"},
+        {[](Variant& r) { r.edit_dict().erase("progress"); }, "the section \"progress\" is missing"},
+        {[](Variant& r) { r.set("queue_data", Array{}); }, "the section \"queue_data\" is an array"},
+        {[](Variant& r) { r.set("main", "main"); }, "the section \"main\" is a string"},
+        {[](Variant& r) { r.edit("main").edit_dict().erase("npc_hunger"); }, "the game record's \"npc_hunger\" is missing"},
         {[](Variant& r) { r = Array{}; }, "the save record is an array, not a dictionary"},
     };
     for (const auto& c : cases) {
@@ -54,7 +54,7 @@ TEST(SaveRecord, ProblemNamesTheFirstUnfitSection) {
         EXPECT_EQ(save_record_problem(r), c.problem);
     }
     Variant no_time = good;
-    no_time.dict().erase("time");  // never read back
+    no_time.edit_dict().erase("time");  // never read back
     EXPECT_EQ(save_record_problem(no_time), "");
 }
 

@@ -33,17 +33,17 @@ struct Game {
     void play_a_while() {
         h.start_game();
         h.enter("machine");
-        h.globals.game_data["curr_loc"] = "game/main_scene";
+        h.globals.game_data.set("curr_loc", "game/main_scene");
         for (const char* code : {"barbecue", "hamburger", "ramen", "bloodshake"})
             h.digest.add_queue(h.digest.make_entry(code, ResourceRef{std::string("items/") + code}));
         for (const char* code : {"sushi", "ramen", "ramen"}) h.transform.update_health_levels(code);
         h.transform.get_active_form_key();
         h.globals.add_wallet(1234);
-        h.globals.game_data["inventory"].arr().push_back(h.vender.get_new_item("sushi"));
-        h.globals.game_data["inventory"].arr().push_back(h.vender.get_new_item("barbecue"));
-        h.globals.game_data["box_storage"]["busy"].arr().push_back(h.vender.get_new_item("ramen"));
-        h.globals.game_data["begging_box_available"] = true;
-        h.globals.game_data["tutokeys_done"].arr().push_back("insert");
+        h.globals.game_data.edit("inventory").edit_arr().push_back(h.vender.get_new_item("sushi"));
+        h.globals.game_data.edit("inventory").edit_arr().push_back(h.vender.get_new_item("barbecue"));
+        h.globals.game_data.edit("box_storage").edit("busy").edit_arr().push_back(h.vender.get_new_item("ramen"));
+        h.globals.game_data.set("begging_box_available", true);
+        h.globals.game_data.edit("tutokeys_done").edit_arr().push_back("insert");
         h.progression.new_note("n1", std::string("the machine hums at night"));
         h.progression.add_value(250);
         h.progression.DAY = 7;
@@ -55,7 +55,7 @@ struct Game {
     // Everything the save record holds, as text, without the time stamp.
     std::string state() const {
         Variant r = save.save_record();
-        r.dict().erase("time");
+        r.edit_dict().erase("time");
         return *write_value_file(r);
     }
 };
@@ -168,7 +168,7 @@ TEST_F(SaveTest, MigrationOfOlderRecords) {
     };
     const Case cases[] = {
         {"routes added later start at 0",
-         [](Variant& r) { r["form_counter"].dict().erase("centipede"); r["form_counter"].dict().erase("rot"); },
+         [](Variant& r) { r.edit("form_counter").edit_dict().erase("centipede"); r.edit("form_counter").edit_dict().erase("rot"); },
          [](Game& b, const Game& a) {
              for (Route route : COUNTER_ORDER) {
                  bool later = route == Route::Centipede || route == Route::Rot;
@@ -181,7 +181,7 @@ TEST_F(SaveTest, MigrationOfOlderRecords) {
              EXPECT_EQ(keys[12], "rot");
          }},
         {"no per-day counts: fresh caps, every count 0",
-         [](Variant& r) { r.dict().erase("foodcount_perday"); },
+         [](Variant& r) { r.edit_dict().erase("foodcount_perday"); },
          [](Game& b, const Game&) {
              EXPECT_EQ(b.h.vender.foodcount_perday, b.h.vender.reset_foodcount());
          }},
@@ -189,7 +189,7 @@ TEST_F(SaveTest, MigrationOfOlderRecords) {
          [](Variant&) {},
          [](Game& b, const Game& a) { EXPECT_EQ(b.h.vender.foodcount_perday, a.h.vender.foodcount_perday); }},
         {"no begging box flag: false",
-         [](Variant& r) { r["main"].dict().erase("begging_box_available"); },
+         [](Variant& r) { r.edit("main").edit_dict().erase("begging_box_available"); },
          [](Game& b, const Game&) { EXPECT_EQ(b.h.globals.game_data["begging_box_available"], Variant(false)); }},
         {"begging box flag kept",
          [](Variant&) {},
@@ -228,12 +228,12 @@ TEST_F(SaveTest, DamagedSaveIsNoSaveKeptAsideAndANewGameWorks) {
     std::string good = *write_value_file(writer.save.save_record());
     auto without = [&](const char* key) {
         Variant r = writer.save.save_record();
-        r.dict().erase(key);
+        r.edit_dict().erase(key);
         return *write_value_file(r);
     };
     auto with = [&](const char* key, Variant v) {
         Variant r = writer.save.save_record();
-        r[key] = std::move(v);
+        r.set(key, std::move(v));
         return *write_value_file(r);
     };
     struct Case { std::string name; std::string bytes; std::string reason; };
@@ -304,9 +304,9 @@ TEST_F(SaveTest, UnknownItemsInALoadedSaveAreKeptUnknownDigestionDropped) {
     Game a(tmp.path());
     a.play_a_while();
     Variant r = a.save.save_record();
-    r["main"]["inventory"].arr().push_back(Variant::array({100, "../../scenes/evil", Dictionary{}}));
-    r["main"]["vending_queue"].arr().push_back(Variant::array({100, "nosuchfood", Dictionary{}}));
-    r["queue_data"]["9s9"] = Dictionary{{"itemcode", "nosuchfood"}, {"maxvalue", 10}};
+    r.edit("main").edit("inventory").edit_arr().push_back(Variant::array({100, "../../scenes/evil", Dictionary{}}));
+    r.edit("main").edit("vending_queue").edit_arr().push_back(Variant::array({100, "nosuchfood", Dictionary{}}));
+    r.edit("queue_data").set("9s9", Dictionary{{"itemcode", "nosuchfood"}, {"maxvalue", 10}});
     ASSERT_TRUE(a.save._game_save("wdata", r));
     Game b(tmp.path());
     LogCapture log;
@@ -385,7 +385,7 @@ TEST_F(SaveTest, TimeStampAndFlattening) {
 
 TEST_F(SaveTest, ContinueLocationFallsBackToTheMap) {
     Game a(tmp.path());
-    a.h.globals.game_data["curr_loc"] = "../../../tmp/evil";
+    a.h.globals.game_data.set("curr_loc", "../../../tmp/evil");
     ASSERT_TRUE(a.save.update_save());
     Game b(tmp.path());
     ASSERT_TRUE(b.save.continue_save());
@@ -399,14 +399,14 @@ TEST_F(SaveTest, ExtremeNumbersInAHandEditedSaveAreHeldWhereItLoads) {
     Game a(tmp.path());
     a.play_a_while();
     Variant r = a.save.save_record();
-    r["digest_data"]["hunger_val"] = INT64_MAX;
-    r["digest_data"]["hunger_rate"] = INT64_MIN;
-    r["form_counter"]["healthy"] = int64_t(1) << 40;
-    r["main"]["seed"] = INT64_MIN;
-    r["main"]["wallet"][Key(int64_t(50000))] = INT64_MAX;
-    r["main"]["inventory"].arr().push_back(
+    r.edit("digest_data").set("hunger_val", INT64_MAX);
+    r.edit("digest_data").set("hunger_rate", INT64_MIN);
+    r.edit("form_counter").set("healthy", int64_t(1) << 40);
+    r.edit("main").set("seed", INT64_MIN);
+    r.edit("main").edit("wallet").set(Key(int64_t(50000)), INT64_MAX);
+    r.edit("main").edit("inventory").edit_arr().push_back(
         Variant::array({100, "bottledfetus", Dictionary{{"day", INT64_MAX}}}));
-    for (auto& [code, cap] : r["foodcount_perday"].dict()) cap["max_perday"] = INT64_MAX;
+    for (auto& [code, cap] : r.edit("foodcount_perday").edit_dict()) cap.set("max_perday", INT64_MAX);
     ASSERT_TRUE(a.save._game_save("wdata", r));
 
     Game b(tmp.path());

@@ -150,9 +150,9 @@ TEST(Settings, SecretGameReloadsAndKeepsUnknownItems) {
     Fixture f;
     f.settings.load_settings_data();
     Variant rec = f.settings.get_settings_data();
-    rec["secret_game"]["storage"] = Variant::array({Variant::array({100, "apple", Dictionary{}}),
-                                                    Variant::array({100, "rocket", Dictionary{}})});
-    rec["text_speed"] = 0.1;
+    rec.edit("secret_game").set("storage", Variant::array({Variant::array({100, "apple", Dictionary{}}),
+                                                           Variant::array({100, "rocket", Dictionary{}})}));
+    rec.set("text_speed", 0.1);
     f.store(rec);
     LogCapture log;
     f.settings.load_secret_game();
@@ -166,7 +166,7 @@ TEST(Settings, SecretGameReloadsAndKeepsUnknownItems) {
 TEST(Settings, ResetAndWindowOperations) {
     Fixture f;
     f.settings.text_speed = 0.01;
-    f.settings.audio_settings_data["Extra"] = 0.3;
+    f.settings.audio_settings_data.set("Extra", 0.3);
     f.settings.reset_settings_data();
     EXPECT_EQ(f.settings.audio_settings_data, Variant(Dictionary{{"Master", 1.0}, {"BGM", 1.0}, {"SFX", 1.0}}));
     EXPECT_EQ(f.settings.video_settings_data, Variant(Dictionary{{"window_mode", 1}, {"resolution", 1}}));

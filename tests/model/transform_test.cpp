@@ -134,7 +134,7 @@ TEST_F(TransformTest, LeadingRouteTiesGoToTheEarlierCounter) {
 }
 
 TEST_F(TransformTest, FormIndexRecordsEachFormOnce) {
-    h.progression.other_data.dict().erase("formindex");
+    h.progression.other_data.edit_dict().erase("formindex");
     t.get_active_form_key();
     set({{Route::Liquid, 3}});
     t.get_active_form_key();

@@ -14,7 +14,7 @@ struct VenderTest : ::testing::Test {
     model_test::Headless h;
     Vender& v = h.vender;
     void SetUp() override {
-        h.globals.game_data["seed"] = Variant(int64_t(48213377));
+        h.globals.game_data.set("seed", Variant(int64_t(48213377)));
         h.start_game();
     }
     void cap(const char* code) {
@@ -63,7 +63,7 @@ TEST_F(VenderTest, SameSeedAndDayGiveTheSameList) {
     EXPECT_EQ(v.dynamiclist, first);
     // Another game in another run: the same list for the same seed and day.
     model_test::Headless other;
-    other.globals.game_data["seed"] = Variant(int64_t(48213377));
+    other.globals.game_data.set("seed", Variant(int64_t(48213377)));
     other.start_game();
     EXPECT_EQ(other.vender.dynamiclist, first);
     // Another day, drawn from an empty list, differs.

@@ -168,7 +168,7 @@ TEST(Wallet, GlobalsWorkOnTheRecordsWallet) {
     g.add_wallet(1234);
     EXPECT_EQ(g.count_wallet(), 1304);
     // A record whose wallet went missing pays nothing and crashes nothing.
-    g.game_data.dict().erase("wallet");
+    g.game_data.edit_dict().erase("wallet");
     LogCapture log;
     EXPECT_EQ(g.count_wallet(), 0);
     EXPECT_FALSE(g.reduct_wallet(10));

@@ -18,7 +18,7 @@ Variant final_save(Driver& d) {
     Save* save = Save::of(d.tree());
     save->update_save();
     Variant v = save->_game_load(save->save_name);
-    if (v.is_dict()) v.dict().erase("time");
+    if (v.is_dict()) v.edit_dict().erase("time");
     return v;
 }
 

@@ -23,7 +23,7 @@ struct Snapshot {
     static Snapshot of(Driver& d) {
         Snapshot s;
         s.record = d.record();
-        s.record.dict().erase("curr_loc");
+        s.record.edit_dict().erase("curr_loc");
         s.day = d.model().progression().DAY;
         s.form = d.model().transform().current_form;
         s.hunger = d.model().digest().data.hunger_val;

@@ -109,7 +109,7 @@ TEST_F(CreditsHttp, ASlowEndpointChangesNothingInTheGame) {
     run_frames_until(run.tree, 600, [&] { return hub->client().pending() == 0; }, 10);
     EXPECT_EQ(hub->client().pending(), 0u);
     Variant expected = record;
-    expected["curr_loc"] = "game/main_menu";  // the way back is recorded, as every scene change does
+    expected.set("curr_loc", "game/main_menu");  // the way back is recorded, as every scene change does
     EXPECT_EQ(run.globals.game_data, expected);
     EXPECT_EQ(run.globals.get_settings_data(), settings);
     EXPECT_FALSE(run.save.exists());

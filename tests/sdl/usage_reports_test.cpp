@@ -51,7 +51,7 @@ TEST(UsageReports, MembersInOrderWithTheirTypes) {
     SceneTree tree;
     Model& m = Model::install(tree);
     m.progression().other_data = Dictionary{{"notes", Dictionary{}}};
-    m.globals().game_data.dict().erase("seed");
+    m.globals().game_data.edit_dict().erase("seed");
     Json bare = build_progress_report(m, "Linux", "now");
     EXPECT_EQ(member_names(bare), (std::vector<std::string>{"seed", "platform", "day", "playtime", "datetime", "foodindex",
                                                             "formindex", "earned", "spent", "map"}));
@@ -61,7 +61,7 @@ TEST(UsageReports, MembersInOrderWithTheirTypes) {
     EXPECT_EQ(bare["map"], "");
     EXPECT_TRUE(bare["day"].is_number_integer());
 
-    m.globals().game_data["seed"] = 48213377;
+    m.globals().game_data.set("seed", 48213377);
     m.progression().other_data = Dictionary{{"playtime", 93},
                                             {"foodindex", Variant::array({"ramen", "barbecue"})},
                                             {"formindex", Variant(Array{})},
@@ -76,7 +76,7 @@ TEST(UsageReports, MembersInOrderWithTheirTypes) {
     EXPECT_EQ(full["earned"], 310);
     EXPECT_EQ(full["spent"], 50);
     EXPECT_EQ(full["map"], R"(["Empty Street", "Apartment"])");
-    m.progression().other_data["map_unlocks"] = Variant(Array{});
+    m.progression().other_data.set("map_unlocks", Variant(Array{}));
     EXPECT_EQ(build_progress_report(m, "Linux", "now")["map"], "[]");
 }
 

@@ -27,9 +27,9 @@ Variant trim_all(const Variant& v) {
     if (v.is_string()) return Variant(trimmed(v.str()));
     Variant out = v;
     if (v.is_array())
-        for (auto& e : out.arr()) e = trim_all(e);
+        for (auto& e : out.edit_arr()) e = trim_all(e);
     if (v.is_dict())
-        for (auto& [k, e] : out.dict()) e = trim_all(e);
+        for (auto& [k, e] : out.edit_dict()) e = trim_all(e);
     return out;
 }
 
@@ -67,14 +67,14 @@ TextTables chinese_like() {
         Array lines;
         for (int i = 0; i < chinese::remark_count(key); ++i)
             lines.push_back(Variant(std::string(key) + " 第" + std::to_string(i)));
-        remarks[Key(key)] = Variant(std::move(lines));
+        remarks.set(Key(key), Variant(std::move(lines)));
     }
     chi.set_table("bg_dialouges_arr", remarks);
     chi.set_table("item_dialogues", item_table(chi.table("item_dialogues"), false));
     chi.set_table("item_desc", item_table(chi.table("item_desc"), true));
     Variant prompts = chi.table("prompt_trans");
     std::string p15 = prompts["15"].str();
-    prompts["15"] = p15.insert(p15.find('\n') + 1, "\t");
+    prompts.set("15", p15.insert(p15.find('\n') + 1, "\t"));
     chi.set_table("prompt_trans", prompts);
     Dictionary refs;
     const auto& same = chinese::ui_ref_identity_keys();
@@ -104,8 +104,8 @@ std::string join(const std::vector<std::string>& v) {
 
 void move_to_end(Variant& table, const std::string& key) {
     Variant v = table[Key(key)];
-    table.dict().erase(Key(key));
-    table[Key(key)] = v;
+    table.edit_dict().erase(Key(key));
+    table.set(Key(key), v);
 }
 
 }  // namespace
@@ -143,57 +143,58 @@ TEST(ChineseCheck, FaultsAreNamedByTableAndKey) {
         const char* expect_text;
     };
     const Case cases[] = {
-        {"wrong slide count", "tutorial_dialogues", [](Variant& t) { t["hunger"].arr().pop_back(); }, "key 'hunger'",
+        {"wrong slide count", "tutorial_dialogues", [](Variant& t) { t.edit("hunger").edit_arr().pop_back(); }, "key 'hunger'",
          "expected 4 lines"},
-        {"wrong remark count", "bg_dialouges_arr", [](Variant& t) { t["alien5"].arr().pop_back(); }, "key 'alien5'",
+        {"wrong remark count", "bg_dialouges_arr", [](Variant& t) { t.edit("alien5").edit_arr().pop_back(); }, "key 'alien5'",
          "10 lines, expected 11"},
         {"wrong slide count of an added item", "item_dialogues",
          [](Variant& t) {
-             t["wine"] = Variant::array({"一", "二", "三", "四", "五", "六", "七"});
+             t.set("wine", Variant::array({"一", "二", "三", "四", "五", "六", "七"}));
          },
          "key 'wine'", "expected 1 to 6"},
         {"wrong key order", "npc_accept", [](Variant& t) { move_to_end(t, "youngboy"); }, "table 'npc_accept'",
          "out of order"},
         {"wrong item order", "item_desc", [](Variant& t) { move_to_end(t, "1_1cookie"); }, "table 'item_desc'",
          "out of order"},
-        {"a remark row that names no form, lost", "bg_dialouges_arr", [](Variant& t) { t.dict().erase(Key("alien4")); },
+        {"a remark row that names no form, lost", "bg_dialouges_arr", [](Variant& t) { t.edit_dict().erase(Key("alien4")); },
          "key 'alien4'", "missing key"},
         {"lost placeholder", "manly_dialogue",
-         [](Variant& t) { t["give"].arr()[1] = "这东西昨晚冒出来的：[color=f0579c]一个罐头[/color]。归你了。"; },
+         [](Variant& t) { t.edit("give").edit_arr()[1] = "这东西昨晚冒出来的：[color=f0579c]一个罐头[/color]。归你了。"; },
          "key 'give' line 2", "differ from English"},
         {"placeholder opening a slide", "entrance_dialogue",
-         [](Variant& t) { t["entrance"].arr()[1] = "%%ITEM%%[color=f0579c][/color]"; }, "key 'entrance' line 2",
+         [](Variant& t) { t.edit("entrance").edit_arr()[1] = "%%ITEM%%[color=f0579c][/color]"; }, "key 'entrance' line 2",
          "differ from English"},
         {"lost colour tag", "item_desc",
-         [](Variant& t) { t["advertisingbottle"] = "一只塑料瓶，路人会听见“再买一瓶”。"; }, "key 'advertisingbottle'",
+         [](Variant& t) { t.set("advertisingbottle", "一只塑料瓶，路人会听见“再买一瓶”。"); }, "key 'advertisingbottle'",
          "differ from English"},
         {"lost colour tag of the rent", "landlord_dialogue",
-         [](Variant& t) { t["rent"].arr()[1] = "房租2,000日元，现金。"; }, "key 'rent' line 2", "differ from English"},
-        {"lost line break", "note_refs", [](Variant& t) { t["police1"]["text"] = "Rudoz！你在想什么？~Sophia"; },
+         [](Variant& t) { t.edit("rent").edit_arr()[1] = "房租2,000日元，现金。"; }, "key 'rent' line 2", "differ from English"},
+        {"lost line break", "note_refs", [](Variant& t) { t.edit("police1").set("text", "Rudoz！你在想什么？~Sophia"); },
          "key 'police1/text'", "differ from English"},
         {"lost tab of the platforms prompt", "prompt_trans",
-         [](Variant& t) { t["15"] = "我们已经登陆其他平台啦！\n[color=#fd4099]快来看看！"; }, "key '15'", "tab"},
-        {"changed outcome", "coin_changer", [](Variant& t) { t["choices"]["choice5"]["outcome"] = "done"; },
+         [](Variant& t) { t.set("15", "我们已经登陆其他平台啦！\n[color=#fd4099]快来看看！"); }, "key '15'", "tab"},
+        {"changed outcome", "coin_changer", [](Variant& t) { t.edit("choices").edit("choice5").set("outcome", "done"); },
          "key 'choices/choice5'", "outcome differs"},
-        {"a text ending in a blank", "npc_dialogue", [](Variant& t) { t["cat"].arr()[0] = "饿了？ "; },
+        {"a text ending in a blank", "npc_dialogue", [](Variant& t) { t.edit("cat").edit_arr()[0] = "饿了？ "; },
          "key 'cat' line 1", "blank"},
-        {"lost trailing blanks", "ui_refs", [](Variant& t) { t["AUDIO      "] = "音频"; }, "key 'AUDIO      '",
+        {"lost trailing blanks", "ui_refs", [](Variant& t) { t.set("AUDIO      ", "音频"); }, "key 'AUDIO      '",
          "blanks"},
-        {"lost format slot", "ui_refs", [](Variant& t) { t["Day %s"] = "第几天"; }, "key 'Day %s'", "\"%s\""},
+        {"lost format slot", "ui_refs", [](Variant& t) { t.set("Day %s", "第几天"); }, "key 'Day %s'", "\"%s\""},
         {"lost tag of the platforms line", "ui_refs",
          [](Variant& t) {
-             t["We are now available on other platforms!\n[color=#fd4099]Check us on Steam, GooglePlay, Itch and our "
-               "Website!"] = "我们已经登陆其他平台啦！\n快来看看！";
+             t.set("We are now available on other platforms!\n[color=#fd4099]Check us on Steam, GooglePlay, Itch and our "
+                   "Website!",
+                   "我们已经登陆其他平台啦！\n快来看看！");
          },
          "key 'We are now available", "markup"},
-        {"untranslated row", "ui_refs", [](Variant& t) { t["Gallery"] = "Gallery "; }, "key 'Gallery'",
+        {"untranslated row", "ui_refs", [](Variant& t) { t.set("Gallery", "Gallery "); }, "key 'Gallery'",
          "not translated"},
-        {"value that is another key", "ui_refs", [](Variant& t) { t["Okay"] = "Yes"; }, "key 'Okay'",
+        {"value that is another key", "ui_refs", [](Variant& t) { t.set("Okay", "Yes"); }, "key 'Okay'",
          "another row's key"},
-        {"identity row changed", "ui_refs", [](Variant& t) { t["SCP-173"] = "雕像"; }, "key 'SCP-173'", "must stay"},
-        {"missing row", "ui_refs", [](Variant& t) { t.dict().erase(Key("Golden Apple")); }, "key 'Golden Apple'",
+        {"identity row changed", "ui_refs", [](Variant& t) { t.set("SCP-173", "雕像"); }, "key 'SCP-173'", "must stay"},
+        {"missing row", "ui_refs", [](Variant& t) { t.edit_dict().erase(Key("Golden Apple")); }, "key 'Golden Apple'",
          "missing key"},
-        {"shared value", "ui_refs", [](Variant& t) { t["Map"] = t["Inventory"]; }, "key", "shares its value"},
+        {"shared value", "ui_refs", [](Variant& t) { t.set("Map", t["Inventory"]); }, "key", "shares its value"},
     };
     for (const auto& c : cases) {
         TextTables chi = chinese_like();
@@ -212,7 +213,7 @@ TEST(ChineseCheck, TablesChineseHasNotOrMustNotHave) {
     TextTables chi = chinese_like();
     chi.set_table("starving_dialogue", english().table("starving_dialogue"));
     Variant reactions = chi.table("npc_reactions");
-    reactions["tree_full"] = Variant::array({"……"});
+    reactions.set("tree_full", Variant::array({"……"}));
     chi.set_table("npc_reactions", reactions);
     auto problems = check_chinese(chi, english(), catalogue_titles());
     EXPECT_TRUE(mentions(problems, "table 'starving_dialogue'", "no such table")) << join(problems);

@@ -87,9 +87,9 @@ TEST(SceneStrings, TheGameOwnTableIsChecked) {
     TextTables chi = Translate::get_language_ref("chi");
     ASSERT_TRUE(chi.table("ui_more").is_dict());
     Variant more = chi.table("ui_more");
-    more["Keep it"] = "Keep it";                       // not translated
-    more["Hunger\nThirst\nDigest\nAbsorb"] = "饥饿口渴";  // lost its line breaks
-    more["Gallery"] = "画廊";                           // a row of the fixed map
+    more.set("Keep it", "Keep it");                       // not translated
+    more.set("Hunger\nThirst\nDigest\nAbsorb", "饥饿口渴");  // lost its line breaks
+    more.set("Gallery", "画廊");                           // a row of the fixed map
     chi.set_table("ui_more", more);
     std::string all;
     for (const auto& p : check_chinese(chi, Translate::english(), catalogue_titles())) all += p + "\n";

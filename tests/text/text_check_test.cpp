@@ -34,27 +34,27 @@ TEST(TextCheck, FaultsAreNamedByTableAndKey) {
         const char* expect_text;
     };
     const Case cases[] = {
-        {"wrong count", "tutorial_dialogues", [](Variant& t) { t["money"].arr().pop_back(); }, "key 'money'",
+        {"wrong count", "tutorial_dialogues", [](Variant& t) { t.edit("money").edit_arr().pop_back(); }, "key 'money'",
          "2 lines, expected 3"},
-        {"missing key", "npc_accept", [](Variant& t) { t.dict().erase("crippled"); }, "key 'crippled'", "missing key"},
+        {"missing key", "npc_accept", [](Variant& t) { t.edit_dict().erase("crippled"); }, "key 'crippled'", "missing key"},
         {"key out of order", "manly_dialogue",
          [](Variant& t) {
              Variant give = t["give"];
-             t.dict().erase("give");
-             t["give"] = give;
+             t.edit_dict().erase("give");
+             t.set("give", give);
          },
          "table 'manly_dialogue'", "out of order"},
         {"markup where none is allowed", "npc_reject",
-         [](Variant& t) { t["oldwoman"].arr()[0] = "[color=#ff0000]No[/color] thank you"; }, "key 'oldwoman' line 1",
+         [](Variant& t) { t.edit("oldwoman").edit_arr()[0] = "[color=#ff0000]No[/color] thank you"; }, "key 'oldwoman' line 1",
          "markup"},
         {"placeholder where none is allowed", "tutorial_dialogues",
-         [](Variant& t) { t["start"].arr()[1] = "What is %%ITEM%% doing here?"; }, "key 'start' line 2", "placeholder"},
+         [](Variant& t) { t.edit("start").edit_arr()[1] = "What is %%ITEM%% doing here?"; }, "key 'start' line 2", "placeholder"},
         {"choice with an unknown outcome", "npc_choices",
-         [](Variant& t) { t["dog"]["choice1"]["outcome"] = "pet"; }, "key 'dog/choice1'", "not one the game handles"},
+         [](Variant& t) { t.edit("dog").edit("choice1").set("outcome", "pet"); }, "key 'dog/choice1'", "not one the game handles"},
         {"more than five choices", "coin_changer",
-         [](Variant& t) { t["choices"]["choice6"] = Dictionary{{"text", "More"}, {"outcome", "done"}}; },
+         [](Variant& t) { t.edit("choices").set("choice6", Dictionary{{"text", "More"}, {"outcome", "done"}}); },
          "key 'choices'", "more than five"},
-        {"empty line", "npc_dialogue", [](Variant& t) { t["cat"].arr()[0] = ""; }, "key 'cat' line 1", "empty"},
+        {"empty line", "npc_dialogue", [](Variant& t) { t.edit("cat").edit_arr()[0] = ""; }, "key 'cat' line 1", "empty"},
     };
     for (const auto& c : cases) {
         TextTables eng = english();
@@ -74,13 +74,13 @@ TEST(TextCheck, OtherLanguagesMustFollowEnglishLayout) {
     EXPECT_EQ(join(check_against_english(other, english())), "");
 
     Variant lines = other.table("npc_accept");
-    lines["youngboy"].arr().pop_back();
+    lines.edit("youngboy").edit_arr().pop_back();
     other.set_table("npc_accept", lines);
     Variant choices = other.table("landlord_dialogue");
-    choices["choices"]["choice1"]["outcome"] = "pay";
+    choices.edit("choices").edit("choice1").set("outcome", "pay");
     other.set_table("landlord_dialogue", choices);
     Variant desc = other.table("item_desc");
-    desc["extra_row_only_here"] = "Allowed: item tables may hold more rows.";
+    desc.set("extra_row_only_here", "Allowed: item tables may hold more rows.");
     other.set_table("item_desc", desc);
     auto problems = check_against_english(other, english());
     EXPECT_TRUE(mentions(problems, "table 'npc_accept' key 'youngboy'", "expected 2 lines")) << join(problems);

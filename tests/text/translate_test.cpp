@@ -57,17 +57,17 @@ TEST_F(TranslateFixture, CopiesNeverReachTheTables) {
     Variant remarks = Translate::get_bg_dialouges("eng");
     ASSERT_TRUE(remarks["healthy0"].is_array());
     const std::string first = remarks["healthy0"].at(0).str();
-    remarks["healthy0"].arr()[0] = "changed";
-    remarks.dict().erase("healthy1");
+    remarks.edit("healthy0").edit_arr()[0] = "changed";
+    remarks.edit_dict().erase("healthy1");
     Variant again = Translate::get_bg_dialouges("eng");
     EXPECT_EQ(again["healthy0"].at(0).str(), first);
     EXPECT_TRUE(again.has("healthy1"));
 
     Variant steps = Translate::get_tutorial_dialogues("eng");
-    steps["start"].arr().clear();
+    steps.edit("start").edit_arr().clear();
     EXPECT_EQ(Translate::get_tutorial_dialogues("eng")["start"].size(), 3u);
     Variant desc = Translate::get_item_desc("eng");
-    desc["barbecue"] = "x";
+    desc.set("barbecue", "x");
     EXPECT_NE(Translate::get_item_desc("eng")["barbecue"].str(), "x");
     // The class handed out is the same shared one for every caller.
     EXPECT_EQ(&Translate::get_language_ref("eng"), &Translate::get_language_ref("eng"));

@@ -24,11 +24,11 @@ void PlaceShowcase::ready() {
                               shot == "coffeemachine_night" ? 200 : 40);
     Globals& g = m->globals();
     if (shot.rfind("coffeemachine", 0) == 0) {
-        g.game_data["credit"] = Variant(int64_t(shot == "coffeemachine_keyboard" ? 4 : 2));
+        g.game_data.set("credit", Variant(int64_t(shot == "coffeemachine_keyboard" ? 4 : 2)));
         Array tray;
         for (const char* code : {"kolaclassic", "bloodshake"})
             tray.push_back(Variant(Array{Variant(int64_t(400)), Variant(code), Variant(Dictionary{})}));
-        g.game_data["coffeemachine_queue"] = Variant(std::move(tray));
+        g.game_data.set("coffeemachine_queue", Variant(std::move(tray)));
         g.change_scene(CoffeeMachine::SCENE);
         if (shot == "coffeemachine_keyboard")
             t->after(1.5, [t] {
@@ -41,10 +41,10 @@ void PlaceShowcase::ready() {
         return;
     }
     const std::string room = shot.substr(std::string("apartment_").size());
-    g.game_data["rent_paid"] = Variant(room != "outdoor");
+    g.game_data.set("rent_paid", Variant(room != "outdoor"));
     g.change_scene(Apartment::ROOMS + room);
     if (room == "landlord") {
-        g.game_data["rent_paid"] = false;
+        g.game_data.set("rent_paid", false);
         t->after(1.5, [t] {
             if (Apartment* a = showcase::current<Apartment>(t)) a->_on_landlord_pressed();
         });

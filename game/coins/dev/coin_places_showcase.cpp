@@ -43,7 +43,7 @@ void CoinPlacesShowcase::ready() {
             tray[Key(100)] = Variant(7);
             tray[Key(500)] = Variant(3);
             tray[Key(10)] = Variant(4);
-            m->globals().game_data["merger_queue"] = Variant(tray);
+            m->globals().game_data.set("merger_queue", Variant(tray));
         }
         m->globals().change_scene("game/coin_merger");
         // The actions wait for the place behind the fade; they belong to no
@@ -74,13 +74,13 @@ void CoinPlacesShowcase::ready() {
     }
     if (shot.starts_with("cloner_")) {
         Globals& g = m->globals();
-        g.game_data["inventory"] = Variant(
-            showcase::new_items(*m, {"banana", "barbecue", "bottledeye", "grubsushi", "crumpledpaper", "banana"}));
-        g.game_data["clone_unlock"] = Variant(true);
+        g.game_data.set("inventory", Variant(showcase::new_items(
+                                         *m, {"banana", "barbecue", "bottledeye", "grubsushi", "crumpledpaper", "banana"})));
+        g.game_data.set("clone_unlock", Variant(true));
         // "cloner_running": a bottled eye a third of the way; "cloner_done": finished.
         if (shot != "cloner_open") {
             Variant job = cloner::make_job(m->vender().get_new_item("bottledeye"), 900.0);
-            job["val"] = Variant(int64_t(shot == "cloner_done" ? 900 : 300));
+            job.set("val", Variant(int64_t(shot == "cloner_done" ? 900 : 300)));
             m->progression().cloner_queue = Variant(Dictionary{{"3600s1234", job}});
         }
         g.change_scene(ItemCloner::SCENE);

@@ -28,14 +28,14 @@ void lay_out_game(Model& m) {
     g.new_game = false;
     m.vender().update_list();
     m.vender().create_dynamiclist();
-    Array& forms = g.game_data["save_forms"].arr();
+    Array& forms = g.game_data.edit("save_forms").edit_arr();
     for (const char* f : {"default1", "default2", "default3", "healthy1", "healthy2", "parasite1", "parasite2",
                           "parasite3", "rot1", "anorexia1", "anorexia2"})
         forms.push_back(std::string(f));
     for (const char* f : {"crippled_parasite1", "oldwoman_parasite2", "youngboy_parasite1", "starving_anorexia1",
                           "starving_anorexia2", "pregnant_healthy1"})
         facts::add_unique(m.progression().other_data, facts::FORMINDEX, Variant(std::string(f)));
-    Array& claimed = g.game_data["save_items"].arr();
+    Array& claimed = g.game_data.edit("save_items").edit_arr();
     for (const char* c : {"pileoslugs", "crispyscorpion", "nachobeetles", "friedcicadas", "waspcrackers", "barbecue",
                           "banana", "frenchfries", "singleappleseed", "fiveappleseeds", "bluecheese", "moldedbread",
                           "bagofleeches", "antarticwater", "redhorse"}) {

@@ -16,8 +16,8 @@ namespace {
 // A few days in: some coins, a tray with the day's leftovers, two NPCs helped.
 void lay_out_game(Model& m, bool night) {
     showcase::lay_out_days_in(m, {{1, 4}, {5, 3}, {10, 9}, {50, 2}, {100, 6}, {500, 1}}, 4, night ? 200 : 40);
-    m.globals().game_data["vending_queue"] =
-        Variant(showcase::new_items(m, {"banana", "barbecue", "bottledeye", "grubsushi", "cannedfetus"}));
+    m.globals().game_data.set("vending_queue",
+                              Variant(showcase::new_items(m, {"banana", "barbecue", "bottledeye", "grubsushi", "cannedfetus"})));
     showcase::unlock_npcs(m, {"oldwoman", "youngboy"});
 }
 

@@ -25,7 +25,7 @@ namespace {
 void lay_out_game(Model& m) {
     if (m.globals().active && !m.globals().new_game) return;
     showcase::lay_out_days_in(m, {{1, 4}, {5, 3}, {10, 9}, {50, 2}, {100, 6}, {500, 1}}, 5, 40);
-    m.globals().game_data["inventory"] = Variant(showcase::new_items(m, {"barbecue", "sushi", "banana", "onigiri"}));
+    m.globals().game_data.set("inventory", Variant(showcase::new_items(m, {"barbecue", "sushi", "banana", "onigiri"})));
 }
 
 }  // namespace
@@ -71,9 +71,9 @@ void DealingsShowcase::ready() {
         return;
     }
     if (shot.starts_with("gatekeeper")) {
-        record["entrance_item"] = Variant("sushi");
-        record["clone_unlock"] = false;
-        if (shot == "gatekeeper_talk") record["npc_first_dialogue"] = Variant(Array{Variant("stefano")});
+        record.set("entrance_item", Variant("sushi"));
+        record.set("clone_unlock", false);
+        if (shot == "gatekeeper_talk") record.set("npc_first_dialogue", Variant(Array{Variant("stefano")}));
         m->globals().change_scene(Entrance::SCENE);
     } else {
         m->globals().change_scene(Manly::SCENE);

@@ -51,8 +51,8 @@ void NpcShowcase::enter_tree() {
     g.new_game = false;
     m->progression().DAY = day;
     m->progression().DAY_VAL = cycle == "night" ? 200 : 40;
-    for (const char* code : {"barbecue", "banana", "onigiri"}) g.game_data["inventory"].arr().push_back(m->vender().get_new_item(code));
-    if (later && parent()) g.game_data["npc_first_dialogue"].arr().emplace_back(parent()->name());
+    for (const char* code : {"barbecue", "banana", "onigiri"}) g.game_data.edit("inventory").edit_arr().push_back(m->vender().get_new_item(code));
+    if (later && parent()) g.game_data.edit("npc_first_dialogue").edit_arr().emplace_back(parent()->name());
 }
 
 void NpcShowcase::process(double) {

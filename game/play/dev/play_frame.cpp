@@ -71,7 +71,7 @@ void PlayFrameDemo::_on_Eat_pressed() {
     const std::string code = FOODS[next_food_++ % std::size(FOODS)];
     Variant record = model->vender().get_new_item(code);
     if (record.is_null()) return;
-    model->globals().game_data["inventory"].arr().push_back(record);
+    model->globals().game_data.edit("inventory").edit_arr().push_back(record);
     active_item_data = record;
     _action_done(Variant("item"), true);
 }

@@ -31,7 +31,7 @@ void StreetShowcase::enter_tree() {
         m->globals().active = true;
         m->globals().new_game = false;
         m->progression().DAY_VAL = cycle == "night" ? 200 : 40;
-        m->globals().game_data["tutokeys_done"].arr().emplace_back(escalation::GUIDE_KEY);
+        m->globals().game_data.edit("tutokeys_done").edit_arr().emplace_back(escalation::GUIDE_KEY);
     }
 }
 

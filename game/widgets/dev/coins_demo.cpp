@@ -33,7 +33,7 @@ void CoinsDemo::ready() {
         log_warning("coins demo: the rules singletons are not installed; the scene shows its panels only");
         return;
     }
-    m->globals().game_data["wallet"] = Variant(demo_wallet());
+    m->globals().game_data.set("wallet", Variant(demo_wallet()));
     if (name() == "coin_slot_demo")
         run_coin_slot();
     else if (name() == "exchange_demo")

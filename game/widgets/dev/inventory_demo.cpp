@@ -29,7 +29,7 @@ void InventoryDemo::ready() {
 
 void InventoryDemo::fill_inventory() {
     Model& m = *Model::of(*this);
-    Array& inv = m.globals().game_data["inventory"].arr();
+    Array& inv = m.globals().game_data.edit("inventory").edit_arr();
     inv.clear();
     const std::pair<const char*, int> foods[] = {
         {"barbecue", 3}, {"gatorraid", 1},         {"moldedbread", 2}, {"bagofleeches", 1}, {"ramen", 1},
@@ -75,7 +75,7 @@ void InventoryDemo::run_storage() {
     if (box) panel->parent = "busy";  // as if on the busy street
     Variant& kept = box ? *home_storage::box(m.globals(), "busy") : home_storage::storage(m.globals());
     for (const char* code : {"tacos", "tacos", "frenchfries", "bluecheese", "leechsoup"})
-        kept.arr().push_back(m.vender().get_new_item(code));
+        kept.edit_arr().push_back(m.vender().get_new_item(code));
     panel->show_inventory(box);
     NodeRef<FoodStorage> ref(panel);
     tree()->after(
