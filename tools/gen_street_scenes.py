@@ -111,8 +111,8 @@ def street(key):
                 sprite("Coin", "ui/coin_merger/coins/100_yen", position=[0, 26], scale=[0.6, 0.6]),
                 {"type": "Label", "name": "Label", "props": {"position": [30, 4], "size": [200, 44], "font_size": 30,
                                                             "font_color": "#f3ecdb", "text": "0"}}]},
-            text_button("WrapUp", [990, 620], "Wrap up"),
-            text_button("HideCup", [30, 620], "Back to the street"),
+            text_button("WrapUp", [884, 626], "Wrap up"),
+            text_button("HideCup", [160, 626], "Back to the street"),
             {"type": "Control", "name": "mouse_area", "props": {"size": [1280, 720], "mouse_filter": "ignore"}},
             {"type": "AnimationPlayer", "name": "Anim", "animations": {"intro": {"length": 0.5, "tracks": [
                 {"node": "..", "prop": "position:y", "keys": [[0, 720], [0.5, 0]], "ease": "out"}]}}}]},

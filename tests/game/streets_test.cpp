@@ -66,6 +66,29 @@ TEST(Streets, FourRemarksLeaveTheArrowsToTheNextStreetsInSight) {
     }
 }
 
+TEST(Streets, TheCupViewsButtonsLieClearOfTheHud) {
+    // The HUD stays over the cup view: its bag and map must not cover the view's
+    // own two ways out.
+    for (const char* key : begging::STREETS) {
+        SCOPED_TRACE(key);
+        StreetRun s;
+        LevelScene* street = s.open_quiet(key);
+        ASSERT_NE(street, nullptr);
+        collect_draw_list(s.run.tree.root());
+        for (const char* button : {"Wallet/WrapUp", "Wallet/HideCup"}) {
+            auto* b = street->get_node_as<Control>(button);
+            ASSERT_NE(b, nullptr) << button;
+            for (const char* hud_part : {"HUD/inventory2", "HUD/Map"}) {
+                auto* h = street->get_node_as<Control>(hud_part);
+                ASSERT_NE(h, nullptr) << hud_part;
+                Rect2 shown = screen_rect(*b);  // where the view stands once slid in
+                shown.position.y -= 720;
+                EXPECT_FALSE(shown.intersects(screen_rect(*h))) << hud_part << " covers " << button;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
