@@ -75,13 +75,14 @@ TEST_F(WishTest, ASumIsPaidOnlyFromAWalletThatHoldsIt) {
     EXPECT_EQ(gatekeeper::pay_wish(h.model), gatekeeper::Payment::Declined);
     EXPECT_EQ(h.globals.count_wallet(), 700);
 
-    // 566 yen in the first pass; the 66 over come back as change.
+    // 566 yen in the first pass; the 66 over come back as change in coins
+    // drawn at random, which may hold one 50 but never a 500.
     record().set("entrance_item", Variant("500"));
     set_wallet({{1, 1}, {5, 2}, {10, 4}, {50, 1}, {500, 1}});
     EXPECT_EQ(gatekeeper::pay_wish(h.model), gatekeeper::Payment::Accepted);
     EXPECT_EQ(h.globals.count_wallet(), 601 - 500);
     EXPECT_EQ(coins_of(500), 0);
-    EXPECT_EQ(coins_of(50), 0);
+    EXPECT_LE(coins_of(50), 1);
     EXPECT_GE(coins_of(5), 1);
     EXPECT_GE(coins_of(10), 3);
 }
