@@ -44,7 +44,7 @@ void report(const Figures& f) {
 }
 
 TEST(PlayThrough, DaysOfPlayHoldTheInvariants) {
-    test_support::TempDir data;
+    test_support::TempDir data = test_support::TempDir::in_memory();
     Driver d(data.path(), options().seed);
     d.play(options().days);
     report(d.figures);
@@ -56,7 +56,7 @@ TEST(PlayThrough, OneSeedPlaysOneGame) {
     constexpr int64_t DAYS = 2;
     Variant first, again, other;
     for (auto [seed, out] : {std::pair{options().seed, &first}, {options().seed, &again}, {options().seed + 1, &other}}) {
-        test_support::TempDir data;
+        test_support::TempDir data = test_support::TempDir::in_memory();
         Driver d(data.path(), seed);
         d.play(DAYS);
         ASSERT_FALSE(d.failed());
