@@ -89,11 +89,13 @@ void MainMenu::ready() {
                          "OK");
     if (auto* box = get_node_as<ActionBox>("action_box"); box && check.status == SaveFiles::Status::Unreadable)
         box->show_action("unreadable_save", UNREADABLE_SAVE_TEXT, true, "OK");
-    if (auto* load = get_node_as<BaseButton>("LoadGame")) {
-        load->set_disabled(!saved);
-        set_caption_color(load, saved ? "#ffffff" : "#494949");
+    // Both read grey while they cannot be pressed, not only their frames.
+    for (const char* name : {"LoadGame", "Gallery"}) {
+        if (auto* b = get_node_as<BaseButton>(name)) {
+            b->set_disabled(!saved);
+            set_caption_color(b, saved ? "#ffffff" : "#494949");
+        }
     }
-    if (auto* gallery = get_node_as<BaseButton>("Gallery")) gallery->set_disabled(!saved);
 
     for (const char* name : BUTTONS)
         if (auto* b = get_node_as<TextureButton>(name)) b->set_click_mask(true);

@@ -49,7 +49,8 @@ TEST_F(MainMenuTest, WithoutASaveContinueIsGreyAndNewGameStartsAtOnce) {
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(load->disabled());
     EXPECT_TRUE(run.node<BaseButton>("Gallery")->disabled());
-    EXPECT_EQ(run.node<Label>("LoadGame/Label")->font_color().to_html(), "#494949ff");
+    for (const char* caption : {"LoadGame/Label", "Gallery/Label"})
+        EXPECT_EQ(run.node<Label>(caption)->font_color().to_html(), "#494949ff") << caption;
     EXPECT_FALSE(run.globals.active);
     EXPECT_FALSE(run.node<Control>("Dlc")->visible());
     EXPECT_EQ(run.node<Label>("VersionLabel")->text(), MainMenu::version_text(run.globals));
@@ -78,7 +79,8 @@ TEST_F(MainMenuTest, WithASaveNewGameAsksFirstAndDeclineKeepsTheSave) {
     MenuRun run(data.path());
     run.open(MainMenu::SCENE);
     EXPECT_FALSE(run.node<BaseButton>("LoadGame")->disabled());
-    EXPECT_EQ(run.node<Label>("LoadGame/Label")->font_color().to_html(), "#ffffffff");
+    for (const char* caption : {"LoadGame/Label", "Gallery/Label"})
+        EXPECT_EQ(run.node<Label>(caption)->font_color().to_html(), "#ffffffff") << caption;
     run.click("NewGame");
     auto* box = run.node<ActionBox>("action_box");
     ASSERT_TRUE(box->showing);
