@@ -2,6 +2,7 @@
 // (that street's box), over real save and settings files.
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.hpp"
 #include "game/widgets/food_storage.hpp"
 #include "game/widgets/item_viewer.hpp"
 #include "inventory_stage.hpp"
@@ -97,6 +98,18 @@ TEST_F(StoragePanel, BeggingBoxOnlyGivesAndIsThrownAwayFrom) {
     stage->click(cell(panel->inventory_pane(), 0)->button());
     stage->click(panel->viewer()->discard_button());
     EXPECT_EQ(stage->inventory().size(), 1u);
+}
+
+TEST_F(StoragePanel, TheStoragePaneIsTitledInChineseInAChineseGame) {
+    enter("busy");
+    stage->globals.language = "chi";
+    open(true);
+    auto* title = panel->storage_pane()->get_node_as<Label>("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "乞讨箱");
+    panel->show_inventory(false);  // closes it
+    panel->show_inventory(false);
+    EXPECT_EQ(title->text(), "储藏箱");
 }
 
 TEST_F(StoragePanel, TogglingAndTheFirstGame) {
