@@ -121,8 +121,13 @@ TEST(NotificationLabel, ShowsItsTextThenFreesItself) {
     notif->label = "New Area Unlocked :\n[color=green]Mall[/color]";
     NodeRef<Node> ref(notif);
     tree.root()->add_child_node(std::move(node));
-    EXPECT_EQ(notif->get_node_as<RichTextLabel>("Frame/Text")->text(),
-              "New Area Unlocked :\n[color=green]Mall[/color]");
+    auto* text = notif->get_node_as<RichTextLabel>("Frame/Text");
+    EXPECT_EQ(text->text(), "New Area Unlocked :\n[color=green]Mall[/color]");
+    // Its two lines stay between the frame's gold rules (y 12 and 72 of the
+    // frame), with the game font's line spacing of about 1.45 times its size.
+    EXPECT_GE(text->position().y, 12.0);
+    EXPECT_LE(text->position().y + text->size().y, 72.0);
+    EXPECT_LE(2 * 1.45 * text->font_size(), text->size().y);
     tree.advance(1.0);
     EXPECT_TRUE(ref.valid());
     tree.advance(3.0);
