@@ -14,6 +14,11 @@ TITLES = {
     "mall": "Mall", "busy": "Busy Street", "coinmerge": "Coin Merger", "dark": "Dark Street",
     "everythingtree": "Mysterious Tree", "nightclub": "Nightclub", "furthest": "Furthest Street",
 }
+# The HUD's stomach button stands in the bottom-left corner over the
+# apartment's area (x 18..146, y 568..696): its pin, lock and title move right
+# onto the part of the area that stays in sight, the title on a shorter tag.
+CLEAR_OF_HUD = {"apartment": (46, 160)}  # x shift, tag width
+
 ORDER = ["machine", "main", "empty", "apartment", "mall", "busy", "coinmerge", "dark", "everythingtree", "nightclub",
          "furthest"]
 
@@ -27,17 +32,20 @@ def main():
     buttons, pins, titles, markers = [], [], [], []
     for key in ORDER:
         x0, y0, w, h, cx, cy = centre(key)
+        shift, tag = CLEAR_OF_HUD.get(key, (0, 200))
+        cx += shift
         buttons.append({"type": "TextureButton", "name": key, "props": {
             "position": [x0, y0], "size": [w, h], "texture_normal": "map/area_%s_normal" % key,
             "texture_hover": "map/area_%s_hover" % key}})
         pins.append({"type": "Sprite", "name": key, "props": {"position": [cx, cy - 34], "texture": "map/pin"}})
         titles.append({"type": "Control", "name": key, "props": {
-            "position": [cx - 100, cy + 6], "size": [200, 44], "pivot": [100, 22], "mouse_filter": "ignore"},
+            "position": [cx - tag // 2, cy + 6], "size": [tag, 44], "pivot": [tag // 2, 22],
+            "mouse_filter": "ignore"},
             "children": [
-                {"type": "TextureRect", "name": "Tag", "props": {"size": [200, 44], "texture": "map/title_tag",
-                                                                 "mouse_filter": "ignore"}},
+                {"type": "TextureRect", "name": "Tag", "props": {"size": [tag, 44], "texture": "map/title_tag",
+                                                                 "stretch": "scale", "mouse_filter": "ignore"}},
                 {"type": "Label", "name": "Label", "props": {
-                    "position": [10, 6], "size": [180, 32], "font_size": 20, "font_color": "#1a1418",
+                    "position": [10, 6], "size": [tag - 20, 32], "font_size": 20, "font_color": "#1a1418",
                     "align": "center", "valign": "center", "mouse_filter": "ignore", "text": TITLES[key]}}]})
         markers.append({"type": "Sprite", "name": key, "props": {"position": [x0 + w - 30, y0 + 30],
                                                                  "texture": "map/marker"}})

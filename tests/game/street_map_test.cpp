@@ -2,6 +2,7 @@
 // writes, and where its areas lead.
 #include <gtest/gtest.h>
 
+#include "engine/render/draw_list.hpp"
 #include "engine/ui/label.hpp"
 #include "model/progress_facts.hpp"
 #include "model/save.hpp"
@@ -70,6 +71,27 @@ TEST_F(MapScene, HelpedNpcsOpenTheirAreasAtTheNextVisit) {
     EXPECT_TRUE(shown("pins/mall"));
     EXPECT_FALSE(shown("lock_pos/mall"));
     EXPECT_TRUE(shown("lock_pos/busy"));
+}
+
+TEST_F(MapScene, NoAreasTitleOrLockLiesUnderTheHudsStomachButton) {
+    m.running_game();
+    m.go(world::path_map);
+    m.seconds(2.0);
+    collect_draw_list(m.tree().root());
+    Node* scene = m.tree().current_scene();
+    auto* bag = scene->get_node_as<Control>("UI/HUD/inventory2");
+    ASSERT_NE(bag, nullptr);
+    auto rect = [](const Control& c) {
+        const Vector2 a = c.global_transform().apply({0, 0});
+        const Vector2 b = c.global_transform().apply(c.combined_size());
+        return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    };
+    for (Node* title : scene->get_node("titles")->children())
+        EXPECT_FALSE(rect(*title->as<Control>()).intersects(rect(*bag))) << "title of " << title->name();
+    for (Node* lock : scene->get_node("lock_pos")->children())
+        for (const char* part : {"PicBox", "PicBox/Label"})
+            EXPECT_FALSE(rect(*lock->get_node_as<Control>(part)).intersects(rect(*bag)))
+                << part << " of the lock on " << lock->name();
 }
 
 TEST_F(MapScene, ALockedAreaOnlySavesAndAnOpenOneLeads) {
