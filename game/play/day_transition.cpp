@@ -174,9 +174,11 @@ void DayTransition::show_cutscene() {
     Node* holder = get_node("sceneplayer/scene");
     Node* scene = nullptr;
     if (holder && tree()) {
-        if (auto made = tree()->scenes().instance(path))
+        if (auto made = tree()->scenes().instance(path)) {
             scene = holder->add_child_node(std::move(made));
-        else
+            // The overlay outlives the scenes' own translation passes: the caption is read here.
+            if (const Globals* g = globals_of(*this)) Translate::translate_nodes(g->language, *scene);
+        } else
             log_error("day overlay: the cut-scene " + path + " did not load");
     }
     double wait = LOOPING_SECONDS;

@@ -94,6 +94,16 @@ TEST_F(OverlayTest, CutScenesLastTheirAnimationOrThirteenSecondsWhenLooping) {
     }
 }
 
+TEST_F(OverlayTest, ACutScenesCaptionReadsInTheGamesLanguage) {
+    run.globals.language = "chi";
+    overlay->play_cutscene("melt");
+    run.tree.advance(0.5);
+    ASSERT_NE(overlay->cutscene_instance(), nullptr);
+    auto* caption = overlay->cutscene_instance()->get_node_as<Label>("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "她的内脏忘了自己原来是什么形状。");
+}
+
 TEST_F(OverlayTest, ClosingAtOnceStillFadesAndAlwaysEndsUnpaused) {
     overlay->play_cutscene("melt");
     overlay->_on_close_pressed();  // during the cover: nothing on show to close yet
