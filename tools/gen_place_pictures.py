@@ -341,11 +341,29 @@ def outdoor_back(p, key, night):
         p.poly(rect(-10, 600, 1300, 140), "#141217" if night else "#3d3843", 3)
         # a bin and a bicycle frame with no wheels
         p.poly([(1110, 500), (1180, 500), (1172, 600), (1118, 600)], "#29232c", 2.6)
-        p.line([(90, 560), (150, 500), (210, 560), (90, 560)], "#7a2a3a", 4)
+        bicycle_frame(p, night)
         if night:
             p.glow(640, 300, 260, 160, "#f0a040", 5, 0.04)
     veil(p)
     return p
+
+
+def bicycle_frame(p, night):
+    """A rusted bicycle chained to nothing, both wheels long gone: the frame
+    leans on its dropouts against the wall, saddle and bars still on."""
+    rust = darken("#8a3a3a", night)
+    rear, crank, seat, head, neck, fork = (78, 590), (140, 592), (124, 522), (202, 518), (207, 542), (214, 592)
+    tubes = [[rear, crank], [rear, seat], [seat, crank], [seat, head], [neck, crank], [head, neck, fork]]
+    for tube in tubes:
+        p.line(tube, INK, 7.5)
+    for tube in tubes:
+        p.line(tube, rust, 4)
+    p.blob(crank[0], crank[1], 11, 11, darken("#57505c", night), 2.2)
+    p.line([crank, (152, 608)], INK, 4)
+    p.line([seat, (120, 504)], INK, 4)
+    p.poly([(102, 500), (134, 498), (138, 505), (108, 507)], "#1f1a22", 2.4)
+    p.line([head, (198, 502)], INK, 4)
+    p.curve([(178, 498), (198, 502), (216, 494), (224, 506)], INK, 4)
 
 
 def room_pictures():
