@@ -372,8 +372,18 @@ def walker_body(name):
     head_r = 22
     neck = top + head_r * 2 + 4
     if d["prop"] == "umbrella":
-        ln(p, [(ox - 8, hip - 40), (ox - 8, top - 40)], INK, 3)
-        p.path(p.smooth(Pen.ring(ox - 8, top - 40, 70, 34, 14)) , "#3f2850", INK, 3)
+        # a dome held just over the head, inside the picture's frame
+        cx, rim, r, dome = ox - 6, top - 6, 52, 46
+        ln(p, [(cx, hip - 40), (cx, rim)], INK, 3)
+        edge = [(cx + r * math.cos(math.pi - math.pi * i / 12), rim - dome * math.sin(math.pi * i / 12))
+                for i in range(13)]
+        for k in range(4):
+            edge.append((cx + r - (k + 0.5) * r / 2, rim - 8))
+            edge.append((cx + r - (k + 1) * r / 2, rim))
+        p.poly(edge, "#3f2850", 3, step=20)
+        for k in range(1, 4):
+            ln(p, [(cx, rim - dome), (cx + r - k * r / 2, rim)], INK, 1.5, opacity=0.6)
+        ln(p, [(cx, rim - dome), (cx, rim - dome - 6)], INK, 3)
     # coat / torso
     p.poly([(ox - 26, neck), (ox + 24, neck), (ox + 30, hip + 10), (ox - 32, hip + 10)], d["coat"], 3, step=20)
     # arm swinging forward (to the left)
