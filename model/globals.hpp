@@ -8,6 +8,7 @@
 #include "engine/node.hpp"
 #include "engine/rng.hpp"
 #include "engine/variant.hpp"
+#include "model/build_version.hpp"
 #include "model/model.hpp"
 #include "model/settings.hpp"
 #include "model/world_tables.hpp"
@@ -25,10 +26,11 @@ public:
     Model& model() { return model_; }
     const Model& model() const { return model_; }
 
-    // Build settings (copied in by the boot scene).
-    std::string version_code;
-    std::string version_name;
-    std::string build_name;
+    // Build settings (copied in by the boot scene). A scene opened on its own,
+    // without the boot scene, is a developer's run: it tells the build itself.
+    std::string version_code = build_version_code();
+    std::string version_name = "DEV";
+    std::string build_name = build_id();
     bool dev_mode = false;
     bool steam_mode = false;
     bool gameeditor_disabled = false;

@@ -11,6 +11,7 @@
 
 #include "engine/canvas_item.hpp"
 #include "engine/variant.hpp"
+#include "model/build_version.hpp"
 #include "model/world_tables.hpp"
 
 namespace rudoz {
@@ -34,7 +35,7 @@ public:
     static constexpr double WARM_AHEAD_DELAY = 0.25;
 
     // Build settings. Main:
-    std::string version_code = "0.6.00";
+    std::string version_code = build_version_code();
     std::string build_name = "beta";
     std::string save_name = "wdata";
     bool dev_mode = false;

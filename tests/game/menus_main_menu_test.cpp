@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include "engine/log.hpp"
 #include "engine/storage.hpp"
@@ -10,6 +11,7 @@
 #include "game/menus/menu_util.hpp"
 #include "game/shell/notif.hpp"
 #include "game/widgets/action_box.hpp"
+#include "model/build_version.hpp"
 #include "model/vender.hpp"
 #include "model/world_tables.hpp"
 #include "support/temp_dir.hpp"
@@ -64,6 +66,16 @@ TEST_F(MainMenuTest, WithoutASaveContinueIsGreyAndNewGameStartsAtOnce) {
     EXPECT_FALSE(run.model.vender().dynamiclist.empty());
     run.settle();
     EXPECT_EQ(run.last_switch(), MainMenu::INTRO_VN);
+}
+
+TEST_F(MainMenuTest, OpenedWithoutTheBootSceneTheVersionLabelNamesTheBuild) {
+    // A developer's run opens the menu directly: no boot scene copied its settings in.
+    MenuRun run(data.path());
+    run.open(MainMenu::SCENE);
+    const std::string version = build_version_code(), id = build_id();
+    EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d+\.\d+(\.\d+)?)"))) << version;
+    EXPECT_TRUE(std::regex_match(id, std::regex(R"([A-Za-z0-9._+-]+)"))) << id;
+    EXPECT_EQ(run.node<Label>("VersionLabel")->text(), "dev_build_" + version + " (" + id + " version)");
 }
 
 TEST_F(MainMenuTest, WithASaveNewGameAsksFirstAndDeclineKeepsTheSave) {
