@@ -1,6 +1,7 @@
 #include "game/core/json_fetch.hpp"
 
 #include <atomic>
+#include <cctype>
 #include <memory>
 #include <thread>
 
@@ -66,6 +67,19 @@ const char* http_result_name(HttpResponse::Result r) {
     case HttpResponse::Result::Failed: return "failed";
     }
     return "failed";
+}
+
+bool is_unset_address(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    std::string host = url.substr(start, url.find_first_of("/?#", start) - start);
+    if (const size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+    if (const size_t port = host.find(':'); port != std::string::npos) host.erase(port);
+    while (!host.empty() && host.back() == '.') host.pop_back();
+    for (char& c : host) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view tld = ".example";
+    return host.empty() || host == "example" ||
+           (host.size() > tld.size() && host.compare(host.size() - tld.size(), tld.size(), tld) == 0);
 }
 
 Variant read_fetched_body(const std::string& body) {

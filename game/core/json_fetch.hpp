@@ -25,6 +25,11 @@ inline constexpr size_t PARSE_ON_WORKER_BYTES = size_t(16) << 10;
 // False when the request could not be sent; `done` is then called with null at once.
 bool get_json(Node& owner, const std::string& url, const std::vector<std::string>& headers, JsonFetchDone done);
 
+// Whether `url` names no real endpoint: empty, or on the reserved ".example"
+// domain, which the build's settings use until the real address is filled in
+// (such a name never resolves, so asking it only waits and fails).
+bool is_unset_address(const std::string& url);
+
 // "success", "cant_connect", "timeout", "cant_resolve" or "failed".
 const char* http_result_name(HttpResponse::Result r);
 

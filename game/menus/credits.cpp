@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/json.hpp"
@@ -26,6 +27,13 @@ std::string Credits::patrons_url = "https://rudoz.example/credits/patrons.json";
 
 namespace {
 constexpr int ROLL_WIDTH = 1280;
+
+// Addresses not to ask again while the game runs: unset, or their list could
+// not be had (no answer, an error status, a reply of the wrong shape).
+std::set<std::string>& given_up() {
+    static std::set<std::string> urls;
+    return urls;
+}
 
 Variant read_json_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -99,7 +107,24 @@ void Credits::ready() {
         logo->set_texture("menus/logo");
         logo->set_position({ROLL_WIDTH / 2.0, 230});
     }
-    get_json(*this, team_url, {}, [this](const Variant& v) { on_team(v); });
+    fetch(team_url, "staff list", is_team_list, &Credits::on_team);
+}
+
+void Credits::fetch(const std::string& url, const char* list, bool (*usable)(const Variant&),
+                    void (Credits::*then)(const Variant&)) {
+    if (!given_up().count(url) && is_unset_address(url)) {
+        log_info(std::string("credits: no address is set for the ") + list + "; it is not asked for");
+        given_up().insert(url);
+    }
+    if (given_up().count(url)) {
+        // Answered later, as a request is, once the roll stands.
+        call_deferred([this, then] { (this->*then)(Variant()); });
+        return;
+    }
+    get_json(*this, url, {}, [this, url, usable, then](const Variant& v) {
+        if (!usable(v)) given_up().insert(url);
+        (this->*then)(v);
+    });
 }
 
 void Credits::on_team(const Variant& team) {
@@ -115,7 +140,7 @@ void Credits::on_team(const Variant& team) {
         if (!team.is_null()) log_warning("credits: the staff list has an unexpected shape; the built-in list is shown");
         sections_ = builtin_team();
     }
-    get_json(*this, patrons_url, {}, [this](const Variant& v) { on_patrons(v); });
+    fetch(patrons_url, "patron list", is_patron_list, &Credits::on_patrons);
 }
 
 void Credits::on_patrons(const Variant& patrons) {

@@ -4,7 +4,9 @@
 // `Globals.after_credit_path` comes back. Both lists are fetched from the
 // maker's endpoints; a list is used only when its reply came in whole and has
 // the right shape, otherwise the staff list is the built-in one and the
-// patrons' section is left out.
+// patrons' section is left out. An address that is not set is never asked,
+// and one whose list could not be had is not asked again in the same run: a
+// missing endpoint is one log line, not one each time the credits open.
 //
 // Nodes: Background, Scroll (a ScrollContainer) with Roll (a VBoxContainer),
 // SkipButton, MenuButton, DebugLabel.
@@ -56,6 +58,10 @@ protected:
     void process(double delta) override;
 
 private:
+    // Asks `url` for a list, answering `then` with it or (unset, given up
+    // before, failed or misshapen) with null.
+    void fetch(const std::string& url, const char* list, bool (*usable)(const Variant&),
+               void (Credits::*then)(const Variant&));
     void on_team(const Variant& team);
     void on_patrons(const Variant& patrons);
     void build_roll();

@@ -58,3 +58,17 @@ TEST(JsonFetch, BodiesReadAsJsonOrText) {
     // Every request node is freed once its answer is in.
     EXPECT_EQ(f.tree.root()->child_named("JsonFetch"), nullptr);
 }
+
+TEST(UnsetAddress, OnlyEmptyAndReservedExampleNamesAreUnset) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"https://rudoz.example/credits/team.json", true},
+        {"http://user@Credits.EXAMPLE.:8080/x?y", true},
+        {"https://example/", true},
+        {"https://example.com/credits", false},
+        {"https://rudoz.example.org/", false},
+        {"http://127.0.0.1:8000/team", false},
+        {"https://not-an-example/team", false},
+    };
+    for (const auto& [url, unset] : cases) EXPECT_EQ(is_unset_address(url), unset) << url;
+}

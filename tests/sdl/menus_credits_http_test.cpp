@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
+
 #include "engine/net/http_request.hpp"
 #include "engine/ui/containers.hpp"
 #include "engine/ui/label.hpp"
@@ -129,4 +131,38 @@ TEST_F(CreditsHttp, ALongPatronListIsReadAwayFromTheFrameAndCutToTheRoll) {
     ASSERT_EQ(rolled.size(), Credits::MAX_SECTION_NAMES);
     EXPECT_EQ(rolled.at(0), Variant("patron number 0"));
     EXPECT_EQ(rolled.at(Credits::MAX_SECTION_NAMES - 1), Variant("patron number 999"));
+}
+
+TEST_F(CreditsHttp, AListThatCouldNotBeHadIsAskedForOnceARun) {
+    server.set_reply("/gone", {404, "{}"});
+    server.set_reply("/misshapen", {200, R"(["Moth"])"});
+    LogCapture log;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        Credits* c = roll(server.url("/gone"), server.url("/misshapen"));
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->built());
+        EXPECT_EQ(c->sections().size(), Credits::builtin_team().size() - 1) << "built-in staff, no patrons";
+    }
+    EXPECT_EQ(server.received().size(), 2u) << "each address asked once";
+    EXPECT_EQ(log.count("Request failed"), 1u);
+    EXPECT_EQ(log.count("patron list has an unexpected shape"), 1u);
+}
+
+TEST_F(CreditsHttp, AnUnsetAddressIsNeverAsked) {
+    server.set_reply("/team", {200, R"({"Night Shift": ["Moth"], "Our Patrons": []})"});
+    LogCapture log;
+    for (int opening = 0; opening < 2; ++opening) {
+        Credits* c = roll(server.url("/team"), "https://unset-credits-test.example/patrons.json");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->built());
+        EXPECT_EQ(section_titles(*c), (std::vector<std::string>{"Night Shift"}));
+    }
+    // The staff list that answers is asked at every opening; the unset one never.
+    EXPECT_EQ(server.received().size(), 2u);
+    EXPECT_EQ(log.count("no address is set for the patron list"), 1u);
+    EXPECT_EQ(log.count("Request failed"), 0u);
+    HttpHub* hub = HttpHub::of(*run.tree.root());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->client().pending(), 0u);
 }
