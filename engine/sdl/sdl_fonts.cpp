@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_fonts.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -33,19 +34,45 @@ bool SdlFonts::is_western_quote(char32_t cp) {
     return cp == U'\u2018' || cp == U'\u2019' || cp == U'\u201C' || cp == U'\u201D';
 }
 
-std::vector<std::pair<std::string, int>> SdlFonts::face_runs(std::string_view utf8) {
+bool SdlFonts::is_latin_ellipsis(std::u32string_view text, size_t i) {
+    constexpr char32_t ELLIPSIS = U'\u2026';
+    if (i >= text.size() || text[i] != ELLIPSIS) return false;
+    size_t first = i, end = i + 1;
+    while (first > 0 && text[first - 1] == ELLIPSIS) --first;
+    while (end < text.size() && text[end] == ELLIPSIS) ++end;
+    if (end - first > 1) return false;
+    // The nearest letter on either side tells the script: spaces, quotes and
+    // the ASCII marks belong to both.
+    auto neutral = [](char32_t c) {
+        return c == U' ' || c == U'\n' || is_western_quote(c) || (c < 0x80 && std::ispunct(int(c)));
+    };
+    size_t before = first;
+    while (before > 0 && neutral(text[before - 1])) --before;
+    size_t after = end;
+    while (after < text.size() && neutral(text[after])) ++after;
+    const bool chinese_before = before > 0 && is_wide_char(text[before - 1]);
+    const bool chinese_after = after < text.size() && is_wide_char(text[after]);
+    return !chinese_before && !chinese_after;
+}
+
+std::vector<std::pair<std::string, int>> SdlFonts::face_runs(std::string_view utf8, size_t chars) {
     std::vector<std::pair<std::string, int>> runs;
-    for (char32_t cp : utf8_to_u32(utf8)) {
+    const std::u32string text = utf8_to_u32(utf8);
+    for (size_t i = 0; i < text.size() && i < chars; ++i) {
+        const char32_t cp = text[i];
         const int face = is_western_quote(cp) ? WESTERN_QUOTES_FACE : FACE_INDEX;
         if (runs.empty() || runs.back().second != face) runs.push_back({std::string(), face});
-        runs.back().first += u32_to_utf8(std::u32string(1, cp));
+        if (is_latin_ellipsis(text, i))
+            runs.back().first += "...";
+        else
+            runs.back().first += u32_to_utf8(std::u32string(1, cp));
     }
     return runs;
 }
 
-int SdlFonts::run_width(std::string_view utf8, int pixel_size, bool bold) {
+int SdlFonts::run_width(std::string_view utf8, int pixel_size, bool bold, size_t chars) {
     int total = 0;
-    for (const auto& [text, face] : face_runs(utf8)) {
+    for (const auto& [text, face] : face_runs(utf8, chars)) {
         int w = 0, h = 0;
         if (TTF_Font* f = font(pixel_size, bold, face)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
         total += w;
@@ -218,9 +245,7 @@ void SdlFonts::set_raster_scale(float scale) {
 }
 
 int SdlFonts::prefix_width(std::string_view utf8, size_t chars, int pixel_size, bool bold) {
-    std::u32string text = utf8_to_u32(utf8);
-    if (chars < text.size()) text.resize(chars);
-    return run_width(u32_to_utf8(text), pixel_size, bold);
+    return run_width(utf8, pixel_size, bold, chars);
 }
 
 void SdlFonts::clear_text_cache() {

@@ -29,6 +29,14 @@ public:
     // whose design is the same.
     static constexpr int WESTERN_QUOTES_FACE = 0;
     static bool is_western_quote(char32_t cp);
+    // The collection's only ellipsis "…" is the Chinese one, centred on the
+    // line ("Wait⋯"). Chinese writes it doubled "……" or against Chinese text;
+    // anywhere else (English) it is drawn as three of the Latin full stops, on
+    // the baseline. Whether the ellipsis at `i` of `text` is drawn so.
+    static bool is_latin_ellipsis(std::u32string_view text, size_t i);
+    // Runs of one face each, as the first `chars` characters of a line are
+    // drawn: (text, face).
+    static std::vector<std::pair<std::string, int>> face_runs(std::string_view utf8, size_t chars = ALL_CHARACTERS);
 
     // Null (logged) when the font files cannot be opened. TTF_Init must have run.
     static std::shared_ptr<SdlFonts> open(std::string regular = REGULAR, std::string bold = BOLD);
@@ -67,9 +75,7 @@ private:
         TextTexture tex;
     };
     std::string regular_, bold_;
-    // Runs of one face each: (text, face).
-    static std::vector<std::pair<std::string, int>> face_runs(std::string_view utf8);
-    int run_width(std::string_view utf8, int pixel_size, bool bold);
+    int run_width(std::string_view utf8, int pixel_size, bool bold, size_t chars = ALL_CHARACTERS);
     SDL_Surface* render_line(std::string_view utf8, int pixel_size, bool bold);
     TTF_Font* open_face(int pixel_size, bool bold, int face);
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;  // (bold, face)

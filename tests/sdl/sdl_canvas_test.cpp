@@ -102,6 +102,52 @@ TEST_F(SdlCanvasTest, CurlyQuotesInEnglishAreNarrowAndMeasuredAsDrawn) {
     EXPECT_EQ(fonts_->prefix_width(line, 3, 40, false), fonts_->prefix_width("I\u2019d", 99, 40, false));
 }
 
+TEST(SdlFonts, AnEllipsisIsLatinUnlessDoubledOrAgainstChinese) {
+    const std::tuple<std::u32string_view, size_t, bool> cases[] = {
+        {U"Wait\u2026 is this real", 4, true},
+        {U"\u2026and then", 0, true},
+        {U"\u201CSix\u2026\u201D", 4, true},
+        {U"\u2026", 0, true},
+        {U"\u7B49\u7B49\u2026\u2026", 2, false},       // doubled, as Chinese writes it
+        {U"\uFF0CRudoz\u2026\u2026", 7, false},         // doubled after a Latin name
+        {U"\u6211\u2026", 1, false},                    // against a Chinese character
+        {U"\u2026 \u201C\u597D", 0, false},            // the next letter is Chinese
+        {U"Wait.", 4, false},                            // no ellipsis at all
+    };
+    for (const auto& [text, i, latin] : cases)
+        EXPECT_EQ(SdlFonts::is_latin_ellipsis(text, i), latin) << u32_to_utf8(std::u32string(text)) << " at " << i;
+}
+
+TEST_F(SdlCanvasTest, AnEnglishEllipsisSitsOnTheBaselineAndAChineseOneStaysCentred) {
+    // The lowest and highest lit rows of a line drawn alone.
+    auto ink_rows = [&](const std::string& text) {
+        clear();
+        TextLayoutOptions o;
+        o.font_size = 60;
+        draw_text_layout(*canvas_, layout_text(parse_rich_text(text).spans, o, *fonts_), Vector2{100, 100}, COLOR_WHITE);
+        int top = -1, bottom = -1;
+        for (int y = 90; y < 260; ++y)
+            if (lit(90, y, 600, y + 1) > 0) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        return std::make_pair(top, bottom);
+    };
+    const auto stop = ink_rows(".");
+    const auto latin = ink_rows("\u2026");
+    const auto chinese = ink_rows("\u2026\u2026");
+    ASSERT_GT(stop.second, 0);
+    EXPECT_EQ(latin, stop) << "three full stops, on the baseline";
+    EXPECT_LT(chinese.second, stop.first) << "the Chinese ellipsis stands above the full stop";
+    FontStyle s{40, false};
+    EXPECT_EQ(fonts_->measure(U"Wait\u2026", s), fonts_->measure(U"Wait...", s));
+    const std::string line = "Six\u2026 seven\u2026";
+    EXPECT_EQ(fonts_->prefix_width(line, 4, 40, false), fonts_->prefix_width("Six...", 99, 40, false));
+    const auto* tex = fonts_->text(renderer_, line, 40, false);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_NEAR(float(tex->width), fonts_->measure(utf8_to_u32(line), s), 2.0f);
+}
+
 TEST_F(SdlCanvasTest, TextIsDrawnWhereLaidOutAndRevealedByCharacters) {
     RichText rt = parse_rich_text("Coins [color=#6EFF11]硬币[/color]");
     TextLayoutOptions o;
