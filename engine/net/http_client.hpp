@@ -47,8 +47,10 @@ public:
     virtual size_t pending() const = 0;
 };
 
-// The real client: libcurl on one worker thread.
-std::unique_ptr<HttpClient> make_curl_http_client();
+// The real client: libcurl on one worker thread, opened from the first of the
+// system's `libraries` that opens. Without it every request fails, said once.
+std::unique_ptr<HttpClient> make_curl_http_client(
+    std::vector<const char*> libraries = {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
 
 // A client that answers every request at the next poll with a failure; for
 // runs that must not touch the network.

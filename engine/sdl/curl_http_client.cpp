@@ -61,57 +61,30 @@ HttpResponse::Result map_result(CURLcode code) {
     }
 }
 
-struct Curl {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_global_cleanup) global_cleanup = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_multi_poll) multi_poll = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+// The functions of libcurl the client uses.
+#define CURL_FUNCTIONS(F)                                                                                \
+    F(curl_global_init) F(curl_global_cleanup) F(curl_multi_init) F(curl_multi_cleanup) F(curl_multi_wakeup) \
+    F(curl_multi_add_handle) F(curl_multi_remove_handle) F(curl_multi_perform) F(curl_multi_info_read)     \
+    F(curl_multi_poll) F(curl_easy_init) F(curl_easy_cleanup) F(curl_easy_setopt) F(curl_easy_getinfo)     \
+    F(curl_easy_strerror) F(curl_slist_append) F(curl_slist_free_all)
 
-    // False, with the reason in `error`, when the library or a function is missing.
-    bool load(std::string& error) {
-        static SharedLibrary lib({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
-        const bool ok = lib.find(global_init, "curl_global_init") && lib.find(global_cleanup, "curl_global_cleanup") &&
-                        lib.find(multi_init, "curl_multi_init") && lib.find(multi_cleanup, "curl_multi_cleanup") &&
-                        lib.find(multi_wakeup, "curl_multi_wakeup") &&
-                        lib.find(multi_add_handle, "curl_multi_add_handle") &&
-                        lib.find(multi_remove_handle, "curl_multi_remove_handle") &&
-                        lib.find(multi_perform, "curl_multi_perform") &&
-                        lib.find(multi_info_read, "curl_multi_info_read") && lib.find(multi_poll, "curl_multi_poll") &&
-                        lib.find(easy_init, "curl_easy_init") && lib.find(easy_cleanup, "curl_easy_cleanup") &&
-                        lib.find(easy_setopt, "curl_easy_setopt") && lib.find(easy_getinfo, "curl_easy_getinfo") &&
-                        lib.find(easy_strerror, "curl_easy_strerror") && lib.find(slist_append, "curl_slist_append") &&
-                        lib.find(slist_free_all, "curl_slist_free_all");
-        if (!ok) error = lib.loaded() ? lib.error() : "no HTTP library: " + lib.error();
-        return ok;
-    }
+struct Curl {
+    RUDOZ_LIBRARY_FUNCTIONS(CURL_FUNCTIONS)
 };
 
 class CurlHttpClient : public HttpClient {
 public:
     // libcurl and its worker start with the first request: setting up TLS
     // costs start-up time a run without requests need not pay.
-    CurlHttpClient() = default;
+    explicit CurlHttpClient(std::vector<const char*> libraries) : libraries_(std::move(libraries)) {}
 
     ~CurlHttpClient() override {
         if (!multi_) return;
         stopping_ = true;
-        curl_.multi_wakeup(multi_);
+        curl_.curl_multi_wakeup(multi_);
         worker_.join();
-        curl_.multi_cleanup(multi_);
-        curl_.global_cleanup();
+        curl_.curl_multi_cleanup(multi_);
+        curl_.curl_global_cleanup();
     }
 
     uint64_t send(HttpRequest request, Callback done) override {
@@ -119,8 +92,9 @@ public:
         callbacks_[id] = std::move(done);
         if (!multi_ && unavailable_.empty()) {
             std::string error;
-            if (curl_.load(error) && curl_.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK &&
-                (multi_ = curl_.multi_init())) {
+            if (load_library(curl_, libraries_, error) &&
+                curl_.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK &&
+                (multi_ = curl_.curl_multi_init())) {
                 worker_ = std::thread([this] { run(); });
             } else {
                 unavailable_ = error.empty() ? "the HTTP library does not start" : error;
@@ -140,7 +114,7 @@ public:
             std::lock_guard lock(in_mutex_);
             incoming_.push_back({id, std::move(request)});
         }
-        curl_.multi_wakeup(multi_);
+        curl_.curl_multi_wakeup(multi_);
         return id;
     }
 
@@ -165,50 +139,50 @@ private:
     void start(Job& job) {
         auto t = std::make_unique<Transfer>();
         t->id = job.id;
-        t->easy = curl_.easy_init();
+        t->easy = curl_.curl_easy_init();
         CURL* e = t->easy;
-        curl_.easy_setopt(e, CURLOPT_URL, job.request.url.c_str());
-        curl_.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(job.request.connect_timeout_s * 1000));
-        curl_.easy_setopt(e, CURLOPT_TIMEOUT_MS, long(job.request.timeout_s * 1000));
-        curl_.easy_setopt(e, CURLOPT_WRITEFUNCTION, append_body);
-        curl_.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_.curl_easy_setopt(e, CURLOPT_URL, job.request.url.c_str());
+        curl_.curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_.curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_.curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(job.request.connect_timeout_s * 1000));
+        curl_.curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(job.request.timeout_s * 1000));
+        curl_.curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, append_body);
+        curl_.curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         // A declared length past the cap is refused before any of the body comes.
-        curl_.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_REPLY_BYTES));
-        curl_.easy_setopt(e, CURLOPT_PRIVATE, t.get());
-        for (const auto& h : job.request.headers) t->headers = curl_.slist_append(t->headers, h.c_str());
-        if (t->headers) curl_.easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        curl_.curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_REPLY_BYTES));
+        curl_.curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        for (const auto& h : job.request.headers) t->headers = curl_.curl_slist_append(t->headers, h.c_str());
+        if (t->headers) curl_.curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
         if (job.request.method == HttpRequest::Method::Post) {
             t->body_out = std::move(job.request.body);
-            curl_.easy_setopt(e, CURLOPT_POST, 1L);
-            curl_.easy_setopt(e, CURLOPT_POSTFIELDS, t->body_out.c_str());
-            curl_.easy_setopt(e, CURLOPT_POSTFIELDSIZE, long(t->body_out.size()));
+            curl_.curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_.curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body_out.c_str());
+            curl_.curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, long(t->body_out.size()));
         }
-        curl_.multi_add_handle(multi_, e);
+        curl_.curl_multi_add_handle(multi_, e);
         transfers_.push_back(std::move(t));
     }
 
     void finish(CURL* easy, CURLcode code) {
         Transfer* t = nullptr;
-        curl_.easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        curl_.curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         Done d;
         d.id = t->id;
         const bool too_big = t->too_big || code == CURLE_FILESIZE_EXCEEDED;
         d.response.result = too_big ? HttpResponse::Result::Failed : map_result(code);
         long status = 0;
-        curl_.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         d.response.status = int(status);
         if (too_big) {
             d.response.error = "the reply is larger than " + std::to_string(MAX_REPLY_BYTES >> 20) + " MiB";
             log_warning("HTTP reply refused: " + d.response.error);
         } else {
             d.response.body = std::move(t->body_in);
-            if (code != CURLE_OK) d.response.error = curl_.easy_strerror(code);
+            if (code != CURLE_OK) d.response.error = curl_.curl_easy_strerror(code);
         }
-        curl_.multi_remove_handle(multi_, easy);
-        curl_.easy_cleanup(easy);
-        curl_.slist_free_all(t->headers);
+        curl_.curl_multi_remove_handle(multi_, easy);
+        curl_.curl_easy_cleanup(easy);
+        curl_.curl_slist_free_all(t->headers);
         for (auto it = transfers_.begin(); it != transfers_.end(); ++it) {
             if (it->get() == t) {
                 transfers_.erase(it);
@@ -228,21 +202,22 @@ private:
             }
             for (auto& j : jobs) start(j);
             int running = 0;
-            curl_.multi_perform(multi_, &running);
+            curl_.curl_multi_perform(multi_, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_.multi_info_read(multi_, &left)) {
+            while (CURLMsg* msg = curl_.curl_multi_info_read(multi_, &left)) {
                 if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
             }
-            curl_.multi_poll(multi_, nullptr, 0, 100, nullptr);
+            curl_.curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
         }
         for (auto& t : transfers_) {
-            curl_.multi_remove_handle(multi_, t->easy);
-            curl_.easy_cleanup(t->easy);
-            curl_.slist_free_all(t->headers);
+            curl_.curl_multi_remove_handle(multi_, t->easy);
+            curl_.curl_easy_cleanup(t->easy);
+            curl_.curl_slist_free_all(t->headers);
         }
         transfers_.clear();
     }
 
+    std::vector<const char*> libraries_;
     Curl curl_;
     CURLM* multi_ = nullptr;
     std::string unavailable_;  // why no request can be made, once that is known
@@ -258,6 +233,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpClient> make_curl_http_client() { return std::make_unique<CurlHttpClient>(); }
+std::unique_ptr<HttpClient> make_curl_http_client(std::vector<const char*> libraries) {
+    return std::make_unique<CurlHttpClient>(std::move(libraries));
+}
 
 }  // namespace rudoz

@@ -23,38 +23,13 @@ int mixer_volume(double linear) { return int(linear * MIX_MAX_VOLUME + 0.5); }
 // SDL_mixer, opened by the device's opener thread when the game starts
 // rather than linked: it brings its synthesiser, sound-server and decoder
 // libraries with it.
-struct Mixer {
-    decltype(&Mix_Init) Init = nullptr;
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
-    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
-    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
-    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
-    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
-    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-    decltype(&Mix_Volume) Volume = nullptr;
+#define MIXER_FUNCTIONS(F)                                                                             \
+    F(Mix_Init) F(Mix_OpenAudio) F(Mix_AllocateChannels) F(Mix_HookMusicFinished) F(Mix_HaltChannel) \
+    F(Mix_HaltMusic) F(Mix_FreeMusic) F(Mix_FreeChunk) F(Mix_LoadMUS) F(Mix_LoadWAV_RW)              \
+    F(Mix_VolumeMusic) F(Mix_PlayMusic) F(Mix_PlayingMusic) F(Mix_PlayChannelTimed) F(Mix_Volume)
 
-    // False, with the reason in `error`, when the library or a function is missing.
-    bool load(std::string& error) {
-        static SharedLibrary lib({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
-        const bool ok = lib.find(Init, "Mix_Init") && lib.find(OpenAudio, "Mix_OpenAudio") &&
-                        lib.find(AllocateChannels, "Mix_AllocateChannels") &&
-                        lib.find(HookMusicFinished, "Mix_HookMusicFinished") &&
-                        lib.find(HaltChannel, "Mix_HaltChannel") && lib.find(HaltMusic, "Mix_HaltMusic") &&
-                        lib.find(FreeMusic, "Mix_FreeMusic") && lib.find(FreeChunk, "Mix_FreeChunk") &&
-                        lib.find(LoadMUS, "Mix_LoadMUS") && lib.find(LoadWAV_RW, "Mix_LoadWAV_RW") &&
-                        lib.find(VolumeMusic, "Mix_VolumeMusic") && lib.find(PlayMusic, "Mix_PlayMusic") &&
-                        lib.find(PlayingMusic, "Mix_PlayingMusic") &&
-                        lib.find(PlayChannelTimed, "Mix_PlayChannelTimed") && lib.find(Volume, "Mix_Volume");
-        if (!ok) error = lib.loaded() ? lib.error() : "no sound mixer library: " + lib.error();
-        return ok;
-    }
+struct Mixer {
+    RUDOZ_LIBRARY_FUNCTIONS(MIXER_FUNCTIONS)
 };
 
 // The device is opened on a thread of its own, so start-up never waits for the
@@ -90,28 +65,28 @@ public:
     ~SdlAudioOut() override {
         join_opener();
         if (!opened_) return;
-        mix_.HookMusicFinished(nullptr);
-        mix_.HaltChannel(-1);
-        mix_.HaltMusic();
-        if (music_) mix_.FreeMusic(music_);
-        for (auto& [path, chunk] : chunks_) mix_.FreeChunk(chunk);
+        mix_.Mix_HookMusicFinished(nullptr);
+        mix_.Mix_HaltChannel(-1);
+        mix_.Mix_HaltMusic();
+        if (music_) mix_.Mix_FreeMusic(music_);
+        for (auto& [path, chunk] : chunks_) mix_.Mix_FreeChunk(chunk);
     }
 
     bool open() {
-        if (!mix_.load(open_error_)) return false;
+        if (!load_library(mix_, {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, open_error_)) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             open_error_ = SDL_GetError();
             return false;
         }
-        mix_.Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        mix_.Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
         // A failed open leaves the audio system started: stopping it waits on
         // its device watcher, and a silent game needs nothing from it.
-        if (mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (mix_.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             open_error_ = SDL_GetError();
             return false;
         }
-        mix_.AllocateChannels(16);
-        mix_.HookMusicFinished(on_music_end);
+        mix_.Mix_AllocateChannels(16);
+        mix_.Mix_HookMusicFinished(on_music_end);
         return true;
     }
 
@@ -134,7 +109,7 @@ public:
 
     bool play_music(const std::string& file, const std::string& bus, bool loop) override {
         if (!live()) return silent_.play_music(file, bus, loop);
-        Mix_Music* m = mix_.LoadMUS(file.c_str());
+        Mix_Music* m = mix_.Mix_LoadMUS(file.c_str());
         if (!m) {
             log_warning("Cannot play music " + file + ": " + SDL_GetError());
             return false;
@@ -143,53 +118,53 @@ public:
         music_ = m;
         music_bus_ = bus;
         g_music_ended = false;
-        mix_.VolumeMusic(mixer_volume(buses_.effective(bus)));
-        mix_.PlayMusic(music_, loop ? -1 : 0);
+        mix_.Mix_VolumeMusic(mixer_volume(buses_.effective(bus)));
+        mix_.Mix_PlayMusic(music_, loop ? -1 : 0);
         return true;
     }
 
     void stop_music() override {
         if (!live()) return silent_.stop_music();
         if (!music_) return;
-        mix_.HookMusicFinished(nullptr);
-        mix_.HaltMusic();
-        mix_.FreeMusic(music_);
+        mix_.Mix_HookMusicFinished(nullptr);
+        mix_.Mix_HaltMusic();
+        mix_.Mix_FreeMusic(music_);
         music_ = nullptr;
         g_music_ended = false;
-        mix_.HookMusicFinished(on_music_end);
+        mix_.Mix_HookMusicFinished(on_music_end);
     }
 
     bool music_playing() const override {
         if (!(settled_ && opened_)) return silent_.music_playing();
-        return music_ && mix_.PlayingMusic();
+        return music_ && mix_.Mix_PlayingMusic();
     }
 
     bool play_sound(const std::string& file, const std::string& bus) override {
         if (!live()) return silent_.play_sound(file, bus);
         Mix_Chunk*& chunk = chunks_[file];
-        if (!chunk) chunk = mix_.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+        if (!chunk) chunk = mix_.Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (!chunk) {
             chunks_.erase(file);
             log_warning("Cannot play sound " + file + ": " + SDL_GetError());
             return false;
         }
-        int channel = mix_.PlayChannelTimed(-1, chunk, 0, -1);
+        int channel = mix_.Mix_PlayChannelTimed(-1, chunk, 0, -1);
         if (channel < 0) return false;
         channel_bus_[channel] = bus;
-        mix_.Volume(channel, mixer_volume(buses_.effective(bus)));
+        mix_.Mix_Volume(channel, mixer_volume(buses_.effective(bus)));
         return true;
     }
 
     void apply_volumes() override {
         if (!live()) return;
-        if (music_) mix_.VolumeMusic(mixer_volume(buses_.effective(music_bus_)));
-        for (auto& [channel, bus] : channel_bus_) mix_.Volume(channel, mixer_volume(buses_.effective(bus)));
+        if (music_) mix_.Mix_VolumeMusic(mixer_volume(buses_.effective(music_bus_)));
+        for (auto& [channel, bus] : channel_bus_) mix_.Mix_Volume(channel, mixer_volume(buses_.effective(bus)));
     }
 
     void poll() override {
         if (!live()) return;
         if (g_music_ended.exchange(false) && music_) {
-            mix_.FreeMusic(music_);
+            mix_.Mix_FreeMusic(music_);
             music_ = nullptr;
             if (on_music_finished) on_music_finished();
         }
