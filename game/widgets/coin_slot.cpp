@@ -133,6 +133,7 @@ void CoinSlot::coin_released(Coin* coin) {
     if (grab != "single") return;
     coin->idle();
     if (active_coin.get() == coin) active_coin.reset();
+    keep_on_table(coin);
 }
 
 void CoinSlot::pop_in(Coin* coin) {

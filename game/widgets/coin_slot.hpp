@@ -7,7 +7,7 @@
 // "insert" tutorial step.
 //
 // Scene "game/widgets/coin_slot" (node "CoinSlot" of the vending machine,
-// "CoinSlot2" of the coffee machine); nodes: Wallet, CoinArea/Slot,
+// "CoinSlot2" of the coffee machine); nodes: Table, Wallet, CoinArea/Slot,
 // CoinArea/Slot/Zone/Second, Zone, Amount, money/Label, Grabber/{single,
 // group,insert}, AnimDeck ("intro"), SfxCoinslot, FPS, Refresh/Label and the
 // buttons Confirm, Close, HideCup and Refresh.

@@ -17,8 +17,9 @@ void CoinTable::find_table(const char* slot, const char* zone, const char* marke
     slot_ = get_node_as<Control>(slot);
     zone_ = get_node_as<CanvasItem>(zone);
     marker_ = get_node_as<CanvasItem>(marker);
-    if (!wallet_ || !slot_ || !zone_ || !marker_)
-        log_error(name() + ": the scene lacks its wallet table, slot, flight layer or marker");
+    table_ = get_node_as<Control>("Table");
+    if (!wallet_ || !slot_ || !zone_ || !marker_ || !table_)
+        log_error(name() + ": the scene lacks its wallet table, slot, flight layer, marker or table area");
     rng_.randomize();
 }
 
@@ -41,6 +42,28 @@ std::vector<Coin*> CoinTable::table_coins() const {
     for (Node* c : wallet_->children())
         if (auto* coin = dynamic_cast<Coin*>(c); coin && !coin->is_queued_for_deletion()) out.push_back(coin);
     return out;
+}
+
+Rect2 CoinTable::table_rect() const { return table_ ? canvas_rect(*table_) : Rect2{}; }
+
+namespace {
+
+// The centres at which a coin lies whole inside `table` (its middle when the
+// coin is wider than the table).
+Rect2 centres_within(const Rect2& table, const Coin& coin) {
+    const Rect2 hit = coin.hit_rect();
+    const Vector2 half{std::min(hit.size.x, table.size.x) / 2, std::min(hit.size.y, table.size.y) / 2};
+    return Rect2{table.position + half, table.size - half * 2};
+}
+
+}  // namespace
+
+void CoinTable::keep_on_table(Coin* coin) {
+    if (!coin || !table_) return;
+    const Rect2 c = centres_within(table_rect(), *coin);
+    const Vector2 at = coin->global_position();
+    coin->set_global_position({std::clamp(at.x, c.position.x, c.position.x + c.size.x),
+                               std::clamp(at.y, c.position.y, c.position.y + c.size.y)});
 }
 
 void CoinTable::clear_table() {
@@ -67,8 +90,12 @@ Coin* CoinTable::lay_out(int64_t d) {
     std::unique_ptr<Coin> made = make_coin(*tree(), d);
     if (!made) return nullptr;
     Coin* coin = made.get();
-    coin->set_position({double(rng_.randi_range(-200, 200)), double(rng_.randi_range(-200, 350))});
     wallet_->add_child_node(std::move(made));
+    if (table_) {
+        const Rect2 c = centres_within(table_rect(), *coin);
+        coin->set_global_position({c.position.x + double(rng_.randi_range(0, int(c.size.x))),
+                                   c.position.y + double(rng_.randi_range(0, int(c.size.y)))});
+    }
     NodeRef<Coin> ref(coin);
     if (BaseButton* b = coin->button()) {
         b->button_down.connect(this, [this, ref] {

@@ -4,6 +4,10 @@
 // denomination at a time with the rest pending, a held coin that follows the
 // pointer, and the slot: a held coin that touches it is replaced by a copy that
 // flies into it, and the insertion completes when the copy arrives.
+//
+// The control "Table" of the panel is the free part of the felt: coins are laid
+// out whole inside it and a coin let go elsewhere goes back into it, so none lies
+// under the panel's buttons or takes their clicks.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -35,6 +39,8 @@ public:
 
     // The coins lying on the table now.
     std::vector<Coin*> table_coins() const;
+    // Where coins lie whole, in canvas coordinates (empty without a "Table").
+    Rect2 table_rect() const;
     Node* wallet_node() const { return wallet_; }
 
 protected:
@@ -53,6 +59,8 @@ protected:
     Coin* lay_out(int64_t d);
     // One fewer pending coin of d and one more on the table, when any is pending.
     void lay_out_pending(int64_t d);
+    // Moves a coin let go off the table back onto its nearest edge.
+    void keep_on_table(Coin* coin);
 
     // Moves the held coin to the pointer and starts its insertion when it
     // touches the slot; call every frame.
@@ -73,6 +81,7 @@ protected:
     Rng rng_;
     Node* wallet_ = nullptr;
     Control* slot_ = nullptr;
+    Control* table_ = nullptr;
     CanvasItem* zone_ = nullptr;
     CanvasItem* marker_ = nullptr;
     Dictionary empty_wallet_;

@@ -101,6 +101,7 @@ void CoinTrade::coin_pressed(Coin* coin) {
 void CoinTrade::coin_released(Coin* coin) {
     coin->idle();
     if (active_coin.get() == coin) active_coin.reset();
+    keep_on_table(coin);
 }
 
 void CoinTrade::send_coins(const std::string& button) {

@@ -10,7 +10,7 @@
 // nothing: they are not counted and the wallet keeps them, as after Close; a
 // running "ALL" stops.
 //
-// Scene "game/widgets/coin_trade"; nodes: Wallet, CoinArea/Slot,
+// Scene "game/widgets/coin_trade"; nodes: Table, Wallet, CoinArea/Slot,
 // CoinArea/Slot/Zone, CoinArea/Slot/Zone/Second, CoinArea/Control,
 // CoinArea/amount, CoinArea/money/Label, CoinArea/100 and CoinArea/500 (each
 // with the buttons "add" and "sub"), CoinButtons (one button per denomination
