@@ -154,8 +154,9 @@ def room(key):
         {"type": "Node2D", "name": "UI", "children": arrows()},
         {"instance": "game/widgets/foodstorage", "name": "foodstorage"},
         {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
-        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
+        # The talk box lies above the HUD: its bag and map never cover a talk.
         {"instance": "game/hud", "name": "HUD"},
+        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
     ]
     if key == "bedroom":
         children.append(eye_blink())

@@ -124,8 +124,9 @@ def street(key):
         {"instance": "game/widgets/inventoryv2", "name": "inventoryv2"},
         {"instance": "game/widgets/foodstorage", "name": "foodstorage"},
         {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
-        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
+        # The talk box lies above the HUD: its bag and map never cover a talk.
         {"instance": "game/hud", "name": "HUD"},
+        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
         {"instance": "game/widgets/action_box", "name": "action_box"},
     ]
     connections = [

@@ -89,8 +89,9 @@ def play_parts(carousel=True):
     parts = [{"instance": "game/widgets/inventoryv2", "name": "inventoryv2"}] if carousel else []
     return parts + [
         {"instance": "game/widgets/consumption_system", "name": "consumption_system"},
-        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
+        # The talk box lies above the HUD: its bag and map never cover a talk.
         {"instance": "game/hud", "name": "HUD"},
+        {"instance": "game/dialogue/dialogue_ui", "name": "dialogue_ui"},
         {"instance": "game/widgets/action_box", "name": "action_box"}]
 
 
