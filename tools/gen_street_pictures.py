@@ -341,7 +341,7 @@ def cup_area(key, night):
         p.glow(x, y, p.u(30, 70), p.u(30, 70), col, 4, 0.1 if night else 0.05)
     for x in range(-40, W + 80, 120):
         ln(p, [(x, 350), (x - 90, H)], INK, 2, opacity=0.4)
-    veil(p, False)
+    # No vignette: the view's parallax slides the backdrop, and a framed edge would come into sight.
     return svg(W, H, "cup view backdrop of %s by %s, 1280x720; the cup stands in the middle" % (
         key, "night" if night else "day"), p.body())
 

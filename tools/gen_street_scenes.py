@@ -105,9 +105,10 @@ def street(key):
             sprite("cup", "streets/cup_big", position=[667, 430]),
             {"type": "Node2D", "name": "Coins", "props": {"position": [640, 0]}},
             {"type": "Node2D", "name": "End", "props": {"position": [640, 820]}},
-            {"type": "Label", "name": "Amount", "props": {"position": [40, 36], "size": [520, 50], "font_size": 34,
+            # The cup's total stands below the HUD's corners, clear of its portrait and its day.
+            {"type": "Label", "name": "Amount", "props": {"position": [40, 166], "size": [460, 50], "font_size": 34,
                                                          "font_color": "#ffd28a", "text": "Amount: 0"}},
-            {"type": "Node2D", "name": "money", "props": {"position": [1010, 40]}, "children": [
+            {"type": "Node2D", "name": "money", "props": {"position": [1010, 112]}, "children": [
                 sprite("Coin", "ui/coin_merger/coins/100_yen", position=[0, 26], scale=[0.6, 0.6]),
                 {"type": "Label", "name": "Label", "props": {"position": [30, 4], "size": [200, 44], "font_size": 30,
                                                             "font_color": "#f3ecdb", "text": "0"}}]},

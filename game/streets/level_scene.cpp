@@ -33,6 +33,8 @@ namespace {
 
 const char* const BASE_FORM = "healthy0";
 const char* const CUP_AREA = "ui/new_ui/hud/cup_area/";
+// The middle of the canvas, round which the cup view's parallax turns.
+constexpr Vector2 SCREEN_MIDDLE{640, 360};
 
 }  // namespace
 
@@ -107,6 +109,12 @@ void LevelScene::ready() {
     update_amount();
     update_form();
     update_wallet_scene(false, "");
+    if (auto* bg = get_node_as<CanvasItem>("Wallet/bg")) {
+        bg->set_scale({BACKDROP_SCALE, BACKDROP_SCALE});
+        bg->set_position(backdrop_rest());
+    }
+    if (auto* cup = get_node_as<CanvasItem>("Wallet/cup")) cup_rest_ = cup->position();
+    if (auto* coins = get_node_as<CanvasItem>("Wallet/Coins")) coins_rest_ = coins->position();
     set_warning_visible(false);
 }
 
@@ -255,11 +263,12 @@ void LevelScene::render_coin(int64_t denom) {
     auto* drawn = dynamic_cast<CanvasItem*>(coin.get());
     if (!drawn) return;
     if (Node* button = drawn->get_node("Button")) button->set_name(std::to_string(denom));
-    const double x = double(rng().randi_range(-200, 200));
+    // The coin falls onto the cup's body, clear of the view's buttons below it.
+    const double x = double(rng().randi_range(-100, 100));
     drawn->set_position({x, 0});
     coins->add_child_node(std::move(coin));
     auto tw = drawn->create_tween();
-    tw->tween_property(drawn, "position", to_variant(Vector2{x, double(rng().randi_range(250, 650))}), 0.4);
+    tw->tween_property(drawn, "position", to_variant(Vector2{x, double(rng().randi_range(300, 560))}), 0.4);
 }
 
 void LevelScene::check_can_coins() {
@@ -379,6 +388,8 @@ void LevelScene::process(double) {
     cup_parallax();
 }
 
+Vector2 LevelScene::backdrop_rest() { return SCREEN_MIDDLE * (1 - BACKDROP_SCALE); }
+
 void LevelScene::cup_parallax() {
     auto* wallet = get_node_as<CanvasItem>("Wallet");
     auto* area = get_node_as<Control>("Wallet/mouse_area");
@@ -386,9 +397,10 @@ void LevelScene::cup_parallax() {
     const Vector2 mouse = rudoz::input().mouse_position();
     const Rect2 r{area->global_transform().apply({0, 0}), area->combined_size()};
     if (!r.has_point(mouse)) return;
-    const Vector2 d = Vector2{640, 360} - mouse;
-    const std::pair<const char*, Vector2> moves[] = {
-        {"Wallet/cup", Vector2{27, -190} + d / 10}, {"Wallet/bg", d / 15}, {"Wallet/Coins", Vector2{640, 360} + d / 10}};
+    const Vector2 d = SCREEN_MIDDLE - mouse;
+    const std::pair<const char*, Vector2> moves[] = {{"Wallet/cup", cup_rest_ + d / CUP_PARALLAX},
+                                                     {"Wallet/bg", backdrop_rest() + d / BACKDROP_PARALLAX},
+                                                     {"Wallet/Coins", coins_rest_ + d / CUP_PARALLAX}};
     for (const auto& [path, to] : moves)
         if (auto* n = get_node_as<CanvasItem>(path)) {
             auto tw = n->create_tween();

@@ -44,6 +44,12 @@ public:
     static constexpr double WALK_SECONDS = 3.0;
     static constexpr double COIN_FALL = 700, FOOD_FALL = 140;
     static constexpr int MAX_DRAWN = 10;  // coins of one denomination drawn in the cup view
+    // The cup view's parallax: the cup and its coins move by a tenth of the
+    // pointer's distance from the middle of the screen, the backdrop by a
+    // fifteenth. The backdrop is drawn larger round the middle by more than that
+    // reach, so its edges never come into sight.
+    static constexpr double CUP_PARALLAX = 10, BACKDROP_PARALLAX = 15;
+    static constexpr double BACKDROP_SCALE = 1.08;
     static const std::vector<std::string>& begging_poses();
 
     // --- The pattern's declarations ---
@@ -122,6 +128,10 @@ private:
     Timer* timer(const char* name) const;
     Dictionary& cup() const;
     void cup_parallax();
+    // Where the cup view's layers rest with the pointer in the middle: the cup
+    // and its coins where the scene puts them, the larger backdrop centred.
+    Vector2 cup_rest_, coins_rest_;
+    static Vector2 backdrop_rest();
 
     std::deque<Prompt> pending_;
     bool wrapping_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/log.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
 #include "game/narrative/bg_dialogues.hpp"
 #include "game/widgets/action_box.hpp"
@@ -84,6 +85,94 @@ TEST(Streets, TheCupViewsButtonsLieClearOfTheHud) {
                 Rect2 shown = screen_rect(*b);  // where the view stands once slid in
                 shown.position.y -= 720;
                 EXPECT_FALSE(shown.intersects(screen_rect(*h))) << hud_part << " covers " << button;
+            }
+        }
+    }
+}
+
+// The cup view open and slid in, the pointer at `p` and the parallax settled.
+void point_in_cup_view(StreetRun& s, Vector2 p) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseMotion;
+    e.position = p;
+    input().feed(e);
+    s.run.tree.advance(1.0);
+}
+
+TEST(Streets, TheCupViewsBackdropCoversTheScreenAndTheCupStaysInSightWhereverThePointerIs) {
+    const Rect2 screen{{0, 0}, {1280, 720}};
+    for (const char* key : begging::STREETS) {
+        SCOPED_TRACE(key);
+        StreetRun s;
+        for (int64_t d : {1, 5, 10, 50, 100, 500}) s.cup(key)[Key(d)] = Variant(int64_t(LevelScene::MAX_DRAWN));
+        LevelScene* street = s.open_quiet(key);
+        ASSERT_NE(street, nullptr);
+        street->_on_show_cup_pressed();
+        s.run.tree.advance(1.0);
+        for (Vector2 p : {Vector2{0, 0}, Vector2{1279, 0}, Vector2{0, 719}, Vector2{1279, 719}, Vector2{640, 0},
+                          Vector2{0, 360}, Vector2{640, 360}}) {
+            point_in_cup_view(s, p);
+            for (const char* layer : {"Wallet/bg/day", "Wallet/bg/night"}) {
+                auto* bg = street->get_node_as<Sprite>(layer);
+                ASSERT_NE(bg, nullptr) << layer;
+                const Rect2 r = bg->get_rect();
+                ASSERT_GE(r.size.x, 1280) << layer << " is no full backdrop";
+                const Vector2 a = bg->global_transform().apply(r.position);
+                const Vector2 b = bg->global_transform().apply(r.position + r.size);
+                EXPECT_TRUE(a.x <= screen.position.x && a.y <= screen.position.y && b.x >= screen.size.x &&
+                            b.y >= screen.size.y)
+                    << layer << " with the pointer at " << p.x << "," << p.y << " spans " << a.x << "," << a.y
+                    << " to " << b.x << "," << b.y;
+            }
+            auto* cup = street->get_node_as<Sprite>("Wallet/cup");
+            ASSERT_NE(cup, nullptr);
+            const Rect2 r = cup->get_rect();
+            const Vector2 a = cup->global_transform().apply(r.position);
+            const Vector2 b = cup->global_transform().apply(r.position + r.size);
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && b.x <= screen.size.x && b.y <= screen.size.y)
+                << "the cup with the pointer at " << p.x << "," << p.y << " spans " << a.x << "," << a.y << " to "
+                << b.x << "," << b.y;
+            // Its coins lie on it, clear of the view's two buttons.
+            Node* coins = street->get_node("Wallet/Coins");
+            ASSERT_EQ(coins->child_count(), 6u * LevelScene::MAX_DRAWN);
+            for (Node* c : coins->children()) {
+                auto* hit = c->get_node_as<Control>("Control");
+                ASSERT_NE(hit, nullptr);
+                for (const char* button : {"Wallet/WrapUp", "Wallet/HideCup"})
+                    EXPECT_FALSE(screen_rect(*hit).intersects(screen_rect(*street->get_node_as<Control>(button))))
+                        << "a coin lies under " << button;
+            }
+        }
+    }
+}
+
+TEST(Streets, TheCupViewsTotalsLieClearOfTheHud) {
+    for (const char* lang : {"eng", "chi"}) {
+        for (const char* key : begging::STREETS) {
+            SCOPED_TRACE(std::string(lang) + " " + key);
+            StreetRun s;
+            s.globals.language = lang;
+            s.cup(key)[Key(10000)] = Variant(int64_t(9));
+            LevelScene* street = s.open_quiet(key);
+            ASSERT_NE(street, nullptr);
+            street->_on_show_cup_pressed();
+            s.run.tree.advance(1.0);
+            collect_draw_list(s.run.tree.root());
+            auto* amount = street->get_node_as<Label>("Wallet/Amount");
+            auto* total = street->get_node_as<Label>("Wallet/money/Label");
+            auto* coin = street->get_node_as<Sprite>("Wallet/money/Coin");
+            ASSERT_TRUE(amount && total && coin);
+            const Rect2 c = coin->get_rect();
+            const Vector2 ca = coin->global_transform().apply(c.position);
+            const Vector2 cb = coin->global_transform().apply(c.position + c.size);
+            const std::pair<const char*, Rect2> shown[] = {{"Amount", screen_rect(*amount)},
+                                                           {"the total", screen_rect(*total)},
+                                                           {"the total's coin", Rect2{ca, cb - ca}}};
+            for (const char* hud_part : {"HUD/player_stats", "HUD/nav", "HUD/disruption", "HUD/Time"}) {
+                auto* h = street->get_node_as<Control>(hud_part);
+                ASSERT_NE(h, nullptr) << hud_part;
+                for (const auto& [what, r] : shown)
+                    EXPECT_FALSE(r.intersects(screen_rect(*h))) << hud_part << " covers " << what;
             }
         }
     }
@@ -377,7 +466,7 @@ namespace {
 
 TEST(StreetDevScenes, StageTheirHourPassersByAndWarning) {
     for (const char* sc : {"dev/street_busy_day", "dev/street_busy_night", "dev/street_nightclub_day",
-                           "dev/street_nightclub_night"}) {
+                           "dev/street_nightclub_night", "dev/street_cup_view", "dev/street_cup_view_night"}) {
         StreetRun s;
         auto* street = dynamic_cast<LevelScene*>(s.run.open(sc));
         ASSERT_NE(street, nullptr) << sc;
@@ -388,6 +477,8 @@ TEST(StreetDevScenes, StageTheirHourPassersByAndWarning) {
             << sc;
         const bool warns = std::string(sc) == "dev/street_busy_night" || std::string(sc) == "dev/street_nightclub_day";
         EXPECT_EQ(street->get_node_as<ActionBox>("action_box")->showing, warns) << sc;
+        const bool cup = std::string(sc).starts_with("dev/street_cup_view");
+        EXPECT_EQ(street->get_node_as<CanvasItem>("Wallet")->visible(), cup) << sc;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/streets/dev/street_showcase.hpp"
 
+#include "engine/input/input_state.hpp"
 #include "engine/timer.hpp"
 #include "game/narrative/bg_dialogues.hpp"
 #include "game/streets/level_scene.hpp"
@@ -22,6 +23,18 @@ void StreetShowcase::bind_type(TypeBuilder<StreetShowcase>& t) {
             [](StreetShowcase& s, const Variant& v) {
                 s.warning = v.as_bool();
                 return true;
+            })
+        .property(
+            "cup", PropType::Bool, [](const StreetShowcase& s) { return Variant(s.cup); },
+            [](StreetShowcase& s, const Variant& v) {
+                s.cup = v.as_bool();
+                return true;
+            })
+        .property(
+            "pointer", PropType::Vector2, [](const StreetShowcase& s) { return to_variant(s.pointer); },
+            [](StreetShowcase& s, const Variant& v) {
+                s.hold_pointer = from_variant(v, s.pointer);
+                return s.hold_pointer;
             });
 }
 
@@ -40,6 +53,13 @@ void StreetShowcase::process(double) {
     Model* m = Model::of(*this);
     if (!street || !m) return;
     ++frame_;
+    if (hold_pointer) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::MouseMotion;
+        e.position = pointer;
+        rudoz::input().feed(e);
+    }
+    if (frame_ == 60 && cup) street->_on_show_cup_pressed();
     if (frame_ == 2) {
         if (auto* t = street->get_node_as<Timer>("DisruptTimer")) t->stop();
         for (int64_t d : {10, 50, 100, 5, 10}) street->create_coin(d);
