@@ -1,9 +1,13 @@
 // The apartment: outside the block the landlord waits while the rent is
 // unpaid; in his room his talk's "Pay Rent" takes 2000 yen; a paying tenant
 // goes through the living room to the bedroom, and the bed's "sleep" ends the
-// day; she walks back to the living room and leaves by the HUD's map button.
+// day; she walks back to the living room, now and then on to the kitchen's
+// storage or out by the veranda, and leaves by the HUD's map button.
 #include "game/apartment/apartment.hpp"
+
+#include "engine/animation_player.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
+#include "game/play/day_transition.hpp"
 #include "game/widgets/action_box.hpp"
 #include "model/progression.hpp"
 #include "tests/playthrough/driver.hpp"
@@ -41,9 +45,15 @@ void pay_rent(Driver& d) {
 void sleep(Driver& d) {
     d.click("locations/livingroom/button");
     if (d.settle() != "livingroom") return d.fail("the paid door leads to " + d.scene_name());
+    d.visited("livingroom");
     d.click("UI/left");
     if (d.settle() != "bedroom") return d.fail("the living room's left arrow leads to " + d.scene_name());
     d.visited("bedroom");
+    // A day that has only just begun: the banner plays out first, for while it
+    // plays a night's sleep changes no day (and nothing retries it).
+    DayTransition* banner = DayTransition::of(d.globals());
+    auto* anim = banner ? banner->get_node_as<AnimationPlayer>("Control/Anim") : nullptr;
+    for (int i = 0; anim && anim->is_playing() && anim->current_animation() == "intro" && i < 40; ++i) d.pass(0.5);
     const int64_t day = d.day();
     d.click("locations/bed/button");
     auto* confirm = d.m().node<ActionBox>("action_box");
@@ -57,6 +67,15 @@ void sleep(Driver& d) {
     if (d.settle() != "livingroom") d.fail("the bedroom's door leads to " + d.scene_name());
 }
 
+// Out by the veranda, whose arrow leads round to the block's door.
+void veranda(Driver& d) {
+    d.click("locations/veranda/button");
+    if (d.settle() != "veranda") return d.fail("the living room's veranda door leads to " + d.scene_name());
+    d.visited("veranda");
+    d.click("UI/right");
+    if (d.settle() != "outdoor") d.fail("the veranda's right arrow leads to " + d.scene_name());
+}
+
 }  // namespace
 
 void visit_apartment(Driver& d) {
@@ -64,6 +83,8 @@ void visit_apartment(Driver& d) {
     d.visited("apartment");
     if (!rent_paid(d) && d.wallet() >= Apartment::RENT) pay_rent(d);
     if (d.scene_name() == "outdoor" && rent_paid(d)) sleep(d);
+    if (d.scene_name() == "livingroom" && d.choose.chance(2)) kitchen_storage(d);  // storage.cpp
+    if (d.scene_name() == "livingroom" && d.choose.chance(4)) veranda(d);
     d.check("the apartment");
 }
 

@@ -57,12 +57,14 @@ void pour(Driver& d) {
     const std::string name = names[d.choose.below(names.size())];
     d.click("Machine/body/keyboard");
     d.pass(Keyboard::SLIDE_SECONDS + 0.1);
-    for (char c : name) d.click("Keyboard/Panel/" + (c == ' ' ? std::string("Space") : std::string(1, char(std::toupper(c)))));
+    for (char c : name)
+        d.click("Keyboard/Panel/" + (c == ' ' ? std::string("Space") : std::string(1, char(std::toupper(c)))));
     const int64_t queued = d.foods().coffee;
     d.click("Keyboard/Panel/Enter");
     d.pass(1.5);  // the drop falls
     d.expect_foods(d.foods().coffee - queued, "a drink poured for " + name);
-    if (d.foods().coffee != queued + 1) d.fail("typing " + name + " poured " + std::to_string(d.foods().coffee - queued));
+    if (d.foods().coffee != queued + 1)
+        d.fail("typing " + name + " poured " + std::to_string(d.foods().coffee - queued));
     ++d.figures.drinks_poured;
 }
 
@@ -85,10 +87,12 @@ void coffee_machine(Driver& d) {
     d.visited("coffeemachine");
     d.m().slot_name = "CoinSlot2";
     d.pass(0.5);
-    claim(d);
-    buy_credits(d);
-    pour(d);
-    claim(d);
+    if (!d.fasting) {
+        claim(d);
+        buy_credits(d);
+        pour(d);
+        claim(d);
+    }
     d.m().slot_name = "CoinSlot";
     d.click("UI/left");
     d.settle();

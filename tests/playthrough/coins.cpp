@@ -23,6 +23,14 @@ void claim_merger(Driver& d) {
         d.fail("the merger's claim left coins in its tray");
 }
 
+// What the raven can take for its 1,000-yen coin: the coins smaller than it.
+int64_t small_coins(Driver& d) {
+    int64_t sum = 0;
+    for (const auto& [k, n] : d.record()["wallet"].dict())
+        if (k.as_int() < RAVEN_AMOUNT) sum += k.as_int() * n.as_int();
+    return sum;
+}
+
 }  // namespace
 
 void coin_merger(Driver& d) {
@@ -32,7 +40,8 @@ void coin_merger(Driver& d) {
     std::vector<int64_t> coins;
     int64_t sum = 0;
     for (int64_t denom : {50, 13, 10, 5, 1})
-        for (int64_t i = 0; i < d.record()["wallet"][Key(denom)].as_int() && int64_t(coins.size()) < MERGER_COINS; ++i) {
+        for (int64_t i = 0; i < d.record()["wallet"][Key(denom)].as_int() && int64_t(coins.size()) < MERGER_COINS;
+             ++i) {
             coins.push_back(denom);
             sum += denom;
         }
@@ -64,8 +73,11 @@ void raven(Driver& d) {
             d.click(box->base_click());
         }
         if (box && box->choosing()) {
-            // An order when she has more than the rent to spare, else "Nevermind".
-            const bool order = money >= RAVEN_AMOUNT + 2000;
+            // An order when her small coins make the amount and she keeps the
+            // rent besides, else "Nevermind".
+            d.saving_for_raven = false;
+            const bool order = small_coins(d) >= RAVEN_AMOUNT && money - RAVEN_AMOUNT >= d.kept_back();
+            if (!order) d.saving_for_raven = d.choose.chance(2);  // she will come back with enough
             d.click(box->choice(order ? 1 : 5));
             d.read_talks();
             const int64_t kept = before - d.yen();

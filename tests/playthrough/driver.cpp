@@ -33,6 +33,9 @@ namespace {
 constexpr double STEP = 1.0;
 constexpr double STREET_STEP = 0.5;
 
+// One round in this many she starts going without (a starvation in a hundred days or two).
+constexpr uint64_t FASTING_ONE_IN = 300;
+
 // Every count of a seed's game starts from its own entropy, away from the next seed's.
 uint64_t entropy_start(uint64_t seed) {
     Rng r(seed);
@@ -283,12 +286,12 @@ void Driver::play(int64_t days) {
             break;
         }
         if (ending()) game_over(*this);
+        if (!fasting && choose.chance(FASTING_ONE_IN)) fasting = true;
         if (!go_to(*this, "machine")) continue;
         visit_machine(*this);
         check("the machine");
         if (ending()) continue;
-        const std::vector<std::string> streets = open_streets(*this);
-        const std::string street = streets[choose.below(streets.size())];
+        const std::string street = choose_street(*this);
         if (!go_to(*this, street)) continue;
         beg(*this, double(choose.randi_range(20, 90)));
         check("begging on " + street);
@@ -302,9 +305,13 @@ void Driver::play(int64_t days) {
             check("the coin merger");
             if (ending()) continue;
         }
-        // Home to sleep, when the apartment is open and she pays (or can pay) the rent.
+        if (!errands(*this)) continue;
+        // Home to sleep at night, when the apartment is open and she pays (or can
+        // pay) the rent; not while she goes without, for a night's sleep sets
+        // her hunger's count back.
         const bool tenant = record()["rent_paid"].as_bool() || wallet() >= 2000;
-        if (is_open("apartment") && tenant && model().progression().DAY_VAL > 40 && !choose.chance(6)) {
+        const bool night = model().progression().DAY_VAL * 10 >= Progression::DAY_MAX * 7;
+        if (is_open("apartment") && tenant && night && !fasting && !choose.chance(6)) {
             if (!go_to(*this, "apartment")) continue;
             visit_apartment(*this);
             if (ending()) continue;

@@ -4,11 +4,15 @@
 // on the trade panel and is taken with the receive button; the return button
 // and the side view's arrow lead back to the street.
 #include "game/dialogue/dialogue_ui.hpp"
+#include "game/map/map_areas.hpp"
 #include "game/npcs/cup_panel.hpp"
 #include "game/npcs/npc_areas.hpp"
 #include "game/npcs/npc_scene.hpp"
 #include "game/npcs/trade_panel.hpp"
+#include "game/widgets/action_box.hpp"
 #include "game/widgets/consumption_system.hpp"
+#include "model/progress_facts.hpp"
+#include "model/progression.hpp"
 #include "model/world_tables.hpp"
 #include "tests/playthrough/driver.hpp"
 
@@ -77,7 +81,35 @@ void rob_cup(Driver& d, NpcScene* npc) {
     d.pass(1.0);
 }
 
+// The begging box on its side view: "Take it" keeps it for every street.
+void take_box(Driver& d) {
+    auto* prompt = d.scene()->get_node_as<ActionBox>("action_box");
+    if (!prompt || !prompt->showing) return d.fail("the begging box asks nothing");
+    d.click(prompt->confirm_button());  // "Take it"
+    d.pass(0.5);
+    if (!d.record()["begging_box_available"].as_bool()) d.fail("taking the begging box did not keep it");
+    if (d.shown("hover/box")) d.fail("the begging box taken still shows");
+    d.visited("box");
+}
+
 }  // namespace
+
+bool opens_map(Driver& d, const std::string& npc) {
+    const Variant& unlocks = d.model().progression().other_data[facts::MAP_UNLOCKS];
+    for (const map::Opening& o : map::required())
+        if (npc == o.npc) {
+            if (!unlocks.is_array()) return true;
+            for (const Variant& v : unlocks.arr())
+                if (v.is_string() && v.str() == npc) return false;
+            return true;
+        }
+    return false;
+}
+
+bool worth_a_visit(Driver& d, const std::string& side_view) {
+    if (side_view == "abandoned") return !d.record()["begging_box_available"].as_bool();
+    return opens_map(d, side_view) && d.foods().inventory > 0;
+}
 
 void encounter(Driver& d) {
     auto* npc = dynamic_cast<NpcScene*>(d.scene());
@@ -85,13 +117,21 @@ void encounter(Driver& d) {
     const std::string key = npc->name();
     d.visited(key);
     if (key == "crippled" && d.choose.chance(2)) rob_cup(d, npc);
+    // A food goes where it opens the map; elsewhere now and then, and never her last.
+    const bool give = opens_map(d, key) || (d.foods().inventory > 1 && d.choose.chance(2));
+    if (!give) {
+        d.pass(1.0);
+        d.click("return");
+        d.settle();
+        return;
+    }
     d.click("trade");
     talk_choosing(d, "Give food");
     ConsumptionSystem* panel = find_node<ConsumptionSystem>(npc);
     d.pass(0.6);
     if (panel && panel->showing && !panel->gallery()->cells().empty()) {
         const auto cells = panel->gallery()->cells();
-        ItemCell* cell = cells[d.choose.below(cells.size())];
+        ItemCell* cell = d.pick_food(cells);
         const int64_t held = d.foods().inventory;
         d.click(cell->button());
         d.click(panel->viewer()->consume_button());  // "Give"
@@ -125,20 +165,30 @@ void side_view(Driver& d, const std::string& back) {
         for (Node* b : hover->children())
             if (auto* c = dynamic_cast<CanvasItem*>(b); c && c->is_visible_in_tree()) {
                 const std::string target = NpcAreas::hover_target(b->name());
-                if (target.find("npc_scenes/") != std::string::npos || b->name() == "coffeemachine")
+                if (target.find("npc_scenes/") != std::string::npos || b->name() == "coffeemachine" ||
+                    b->name() == "box")
                     figures.push_back(b->name());
             }
+    // Whoever would open more of the map for a food, or the begging box, comes first.
+    std::vector<std::string> first;
+    for (const std::string& who : figures)
+        if (who == "box" || (opens_map(d, who) && d.foods().inventory > 0)) first.push_back(who);
+    if (!first.empty() && !d.choose.chance(4)) figures = first;
     if (!figures.empty()) {
         const std::string who = figures[d.choose.below(figures.size())];
         d.click(view->get_node_as<Control>("hover/" + who));
-        d.settle();
-        d.visited(who);
-        if (who == "raven")
-            raven(d);  // coins.cpp
-        else if (who == "coffeemachine")
-            coffee_machine(d);  // coffee.cpp
-        else if (dynamic_cast<NpcScene*>(d.scene()))
-            encounter(d);
+        if (who == "box") {
+            take_box(d);
+        } else {
+            d.settle();
+            d.visited(who);
+            if (who == "raven")
+                raven(d);  // coins.cpp
+            else if (who == "coffeemachine")
+                coffee_machine(d);  // coffee.cpp
+            else if (dynamic_cast<NpcScene*>(d.scene()))
+                encounter(d);
+        }
         if (d.scene_name() != key) return d.fail("the encounter with " + who + " returns to " + d.scene_name());
     }
     // Back to the street by the arrow on its side.

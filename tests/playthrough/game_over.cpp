@@ -20,6 +20,7 @@ void game_over(Driver& d) {
     d.press(d.m().node<Control>("Control/Continue"));
     if (d.settle() != "mainscene") return d.fail("the game over's Continue leads to " + d.scene_name());
     d.rebase_ledger("the game over's penalty");
+    d.fasting = false;
     d.visited("machine");
 }
 

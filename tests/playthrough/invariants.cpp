@@ -2,11 +2,10 @@
 // by what the girl paid, begged, was paid or lost by the rules; every food is
 // in one place that holds foods, and leaves them only by eating or giving; the
 // log has no error line.
-#include "tests/playthrough/driver.hpp"
-
 #include "game/coins/raven_change.hpp"
 #include "model/begging.hpp"
 #include "model/wallet.hpp"
+#include "tests/playthrough/driver.hpp"
 
 namespace rudoz::playthrough {
 
@@ -40,6 +39,10 @@ FoodPlaces Driver::foods() {
     if (const Variant* boxes = r.dict().find("box_storage"); boxes && boxes->is_dict())
         for (const auto& [street, box] : boxes->dict())
             if (box.is_array()) f.boxes += int64_t(box.size());
+    if (const Variant* kept = globals().secret_game.dict().find("storage"); kept && kept->is_array())
+        f.storage = int64_t(kept->size());
+    const Variant& jobs = model().progression().cloner_queue;
+    f.clones = jobs.is_dict() ? int64_t(jobs.size()) : 0;
     return f;
 }
 
@@ -57,7 +60,8 @@ void Driver::expect_foods(int64_t delta, const std::string& why) {
     if (f.total() != expected_foods_)
         fail(why + ": " + std::to_string(f.total()) + " foods held (inventory " + std::to_string(f.inventory) +
              ", tray " + std::to_string(f.tray) + ", waiting " + std::to_string(f.overflow) + ", boxes " +
-             std::to_string(f.boxes) + ", coffee " + std::to_string(f.coffee) + "), " +
+             std::to_string(f.boxes) + ", coffee " + std::to_string(f.coffee) + ", storage " +
+             std::to_string(f.storage) + ", clones " + std::to_string(f.clones) + "), " +
              std::to_string(expected_foods_) + " expected");
 }
 

@@ -6,6 +6,7 @@
 #include "game/apartment/apartment.hpp"
 #include "game/machine/vending_machine.hpp"
 #include "game/widgets/coin_slot.hpp"
+#include "model/item_catalogue.hpp"
 #include "model/progression.hpp"
 #include "tests/playthrough/driver.hpp"
 
@@ -13,8 +14,9 @@ namespace rudoz::playthrough {
 
 namespace {
 
-constexpr int64_t FIRST_PRICE = 100;   // the least a payment buys at the machine
-constexpr size_t HELD_ENOUGH = 4;      // foods in the inventory from which she stops buying
+constexpr int64_t FIRST_PRICE = 100;  // the least a payment buys at the machine in the first game
+constexpr int64_t CHEAPEST = 50;      // the least that buys a food after it
+constexpr size_t HELD_ENOUGH = 4;     // foods in the inventory from which she stops buying
 
 void claim_tray(Driver& d) {
     int waits = 0;
@@ -39,34 +41,44 @@ void claim_tray(Driver& d) {
     }
 }
 
-// Coins of the wallet for a payment of about `target`, the largest first.
+// Coins of the wallet for a payment of about `target`: the largest that fit
+// under it, then the smallest coin left that makes it up.
 std::vector<int64_t> coins_for(Driver& d, int64_t target) {
     std::vector<int64_t> denoms;
     for (const auto& [k, n] : d.record()["wallet"].dict())
         for (int64_t i = 0; i < n.as_int(); ++i) denoms.push_back(k.as_int());
     std::sort(denoms.rbegin(), denoms.rend());
-    std::vector<int64_t> out;
+    std::vector<int64_t> out, left;
     int64_t sum = 0;
-    for (int64_t c : denoms) {
-        if (sum >= target) break;
-        if (sum + c > target + 500 && sum >= FIRST_PRICE) continue;
-        out.push_back(c);
-        sum += c;
-    }
+    for (int64_t c : denoms)
+        if (sum + c <= target) {
+            out.push_back(c);
+            sum += c;
+        } else {
+            left.push_back(c);
+        }
+    for (auto it = left.rbegin(); it != left.rend() && sum < target; ++it)
+        if (sum + *it >= target || it + 1 == left.rend()) {
+            out.push_back(*it);
+            sum += *it;
+        }
     return out;
 }
 
-// What she keeps back for the rent once the apartment is open and unpaid,
-// when she has a couple of foods to live on.
-int64_t rent_reserve(Driver& d) {
-    const bool fed = d.record()["inventory"].size() >= 2;
-    return fed && d.is_open("apartment") && !d.record()["rent_paid"].as_bool() ? Apartment::RENT : 0;
-}
-
 void buy(Driver& d) {
-    const int64_t money = d.wallet() - rent_reserve(d);
-    if (money < FIRST_PRICE || d.record()["inventory"].size() >= HELD_ENOUGH) return;
-    const int64_t target = d.choose.randi_range(FIRST_PRICE, std::min<int64_t>(money, 400));
+    const size_t held = d.record()["inventory"].size();
+    if (held >= HELD_ENOUGH) return;
+    // While she saves, the cheapest food (any amount under a hundred buys one) and
+    // only when she holds little; the savings are broken into only for a first food.
+    const int64_t kept = d.kept_back();
+    const int64_t money = d.wallet() - (held == 0 ? 0 : kept);
+    if (money < CHEAPEST || (kept > 0 && held >= 2)) return;
+    int64_t target =
+        kept > 0 || money < FIRST_PRICE ? CHEAPEST : d.choose.randi_range(FIRST_PRICE, std::min<int64_t>(money, 400));
+    // Now and then the price of the food the gatekeeper wishes, which drops it or another of its price.
+    if (const std::optional<ItemId> wish = find_item(d.record()["entrance_item"].as_string());
+        wish && d.is_open("everythingtree") && item_price(*wish) <= money && d.choose.chance(2))
+        target = item_price(*wish);
     const std::vector<int64_t> coins = coins_for(d, target);
     d.click("BG/Vending/CoinSlotButton");
     d.pass(0.6);
@@ -99,8 +111,15 @@ void buy(Driver& d) {
 
 }  // namespace
 
+int64_t Driver::kept_back() {
+    int64_t kept = is_open("apartment") && !record()["rent_paid"].as_bool() ? Apartment::RENT : 0;
+    if (saving_for_raven) kept += 1000;
+    return kept;
+}
+
 void visit_machine(Driver& d) {
     d.read_talks();
+    if (d.fasting) return eat_something(d);
     claim_tray(d);
     buy(d);
     claim_tray(d);

@@ -17,11 +17,11 @@ std::vector<std::string> open_areas(Driver& d) {
 namespace {
 
 // The root name of the scene an area leads to.
-std::string arrival_of(const std::string& area) {
+std::string arrival_of(Driver& d, const std::string& area) {
     if (area == "machine") return "mainscene";
     if (area == "apartment") return "outdoor";
     if (area == "coinmerge") return "CoinMerger";
-    if (area == "everythingtree") return "";  // the gate or the tree
+    if (area == "everythingtree") return d.record()["clone_unlock"].as_bool() ? "everythingtree" : "entrancegate";
     return area;
 }
 
@@ -57,9 +57,9 @@ bool go_to(Driver& d, const std::string& area) {
         return false;
     }
     d.click("map_area/" + area);
+    const std::string expected = arrival_of(d, area);
     const std::string reached = d.settle();
-    const std::string expected = arrival_of(area);
-    if (!expected.empty() && reached != expected) {
+    if (reached != expected) {
         d.fail("the map's " + area + " leads to " + reached);
         return false;
     }

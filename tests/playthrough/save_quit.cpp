@@ -12,16 +12,20 @@ namespace rudoz::playthrough {
 namespace {
 
 // What Continue must restore: the game record (but where she stands, which the
-// menu's Continue answers with the map), the meters, the day and the form.
+// menu's Continue answers with the map), the meters, the day, the form, the
+// tree's clone jobs and the home storage.
 struct Snapshot {
     Variant record;
     int64_t day = 0;
     std::string form;
     int64_t hunger = 0, thirst = 0;
     size_t digesting = 0;
+    Variant clones, storage;  // the tree's jobs; the home storage, which the settings file keeps
 
     static Snapshot of(Driver& d) {
         Snapshot s;
+        s.clones = d.model().progression().cloner_queue;
+        s.storage = d.globals().secret_game["storage"];
         s.record = d.record();
         s.record.edit_dict().erase("curr_loc");
         s.day = d.model().progression().DAY;
@@ -57,11 +61,16 @@ void save_quit_continue(Driver& d) {
     if (now.day != saved.day) d.fail("Continue comes back on day " + std::to_string(now.day));
     if (now.form != saved.form) d.fail("Continue comes back as " + now.form + ", not " + saved.form);
     if (now.hunger != saved.hunger || now.thirst != saved.thirst)
-        d.fail("Continue comes back with the meters at " + std::to_string(now.hunger) + "/" + std::to_string(now.thirst) +
-               ", saved at " + std::to_string(saved.hunger) + "/" + std::to_string(saved.thirst));
+        d.fail("Continue comes back with the meters at " + std::to_string(now.hunger) + "/" +
+               std::to_string(now.thirst) + ", saved at " + std::to_string(saved.hunger) + "/" +
+               std::to_string(saved.thirst));
     if (now.digesting != saved.digesting) d.fail("Continue comes back with another digestion queue");
+    if (now.clones != saved.clones) d.fail("Continue comes back with other clone jobs: " + now.clones.to_string());
+    if (now.storage != saved.storage)
+        d.fail("Continue comes back with another home storage: " + now.storage.to_string());
     for (const auto& [k, v] : saved.record.dict())
-        if (now.record[k] != v) d.fail("Continue comes back with another " + k.to_string() + ": " + now.record[k].to_string());
+        if (now.record[k] != v)
+            d.fail("Continue comes back with another " + k.to_string() + ": " + now.record[k].to_string());
     d.rebase_ledger("Continue");  // nothing moved: the checks above hold the ledger
 }
 

@@ -7,6 +7,7 @@
 #include "game/hud/hud.hpp"
 #include "game/streets/level_scene.hpp"
 #include "game/widgets/action_box.hpp"
+#include "game/widgets/food_storage.hpp"
 #include "model/begging.hpp"
 #include "model/world_tables.hpp"
 #include "tests/playthrough/driver.hpp"
@@ -34,20 +35,22 @@ bool answer_prompt(Driver& d, ActionBox* box, bool reckless) {
 }
 
 // What the street gives between two looks: coins into the cup (begged) and
-// foods into the begging box; nothing else moves while she begs.
+// foods into the begging box; nothing else moves while she begs, but what she
+// takes out of the box (`retrieved`) into the inventory.
 class Begged {
 public:
     explicit Begged(Driver& d) : d_(d), yen_(d.yen()), held_(d.foods()) {}
-    void operator()(const std::string& why) {
+    void operator()(const std::string& why, int64_t retrieved = 0) {
         const int64_t now = d_.yen();
         if (now < yen_) d_.fail(why + ": the street took " + std::to_string(yen_ - now) + " yen");
         d_.figures.yen_begged += now - yen_;
         d_.expect_yen(now - yen_, why);
         yen_ = now;
         const FoodPlaces f = d_.foods();
-        if (f.inventory != held_.inventory || f.tray != held_.tray || f.boxes < held_.boxes)
+        const int64_t dropped = f.boxes - held_.boxes + retrieved;
+        if (f.inventory != held_.inventory + retrieved || f.tray != held_.tray || dropped < 0)
             d_.fail(why + ": foods moved on the street outside the begging box");
-        d_.expect_foods(f.boxes - held_.boxes, "foods dropped into the begging box");
+        d_.expect_foods(dropped, "foods dropped into the begging box");
         held_ = f;
     }
 
@@ -74,7 +77,8 @@ void beg_for(Driver& d, double seconds, bool reckless) {
         d.pass(1.0);
         if (d.scene() != street.get()) break;
         account("begging");
-        leaving = answer_prompt(d, street->get_node_as<ActionBox>("action_box"), reckless) || (street && street->leaving);
+        leaving =
+            answer_prompt(d, street->get_node_as<ActionBox>("action_box"), reckless) || (street && street->leaving);
         if (d.scene() != street.get()) break;
         account("a prompt answered");
     }
@@ -105,26 +109,73 @@ void wrap_up(Driver& d) {
     account("begging while the cup goes into the wallet");
 }
 
+// The begging box, once she has one: its button opens the storage panel on the
+// street's box, and a food or two that passers-by dropped is taken out.
+void empty_box(Driver& d) {
+    auto* street = dynamic_cast<LevelScene*>(d.scene());
+    if (!street || street->leaving || !d.shown("UI/ShowBox")) return;
+    auto* panel = street->get_node_as<FoodStorage>("foodstorage");
+    if (!panel) return d.fail("no storage panel for the begging box");
+    d.read_talks();
+    Begged account(d);
+    d.click("UI/ShowBox");
+    d.pass(FoodStorage::SLIDE_SECONDS + 0.1);
+    account("begging while the box opens");
+    if (!panel->showing) return d.fail("the box button does not open the begging box");
+    d.visited("begging box");
+    for (int i = 0; i < 2 && d.foods().inventory < 6; ++i) {
+        if (!storage_move(d, panel, true)) break;
+        ++d.figures.retrieved;
+        account("a food taken out of the begging box", 1);
+    }
+    close_storage(d, panel);
+    account("begging while the box closes");
+}
+
 }  // namespace
+
+std::string choose_street(Driver& d) {
+    const std::vector<std::string> streets = open_streets(d);
+    std::vector<std::string> further;
+    for (const std::string& street : streets) {
+        const Variant& pair = world::area_connections()[Key(street)];
+        for (size_t i = 0; pair.is_array() && i < pair.size(); ++i)
+            if (!pair.at(i).is_null() && worth_a_visit(d, pair.at(i).as_string())) {
+                further.push_back(street);
+                break;
+            }
+    }
+    const std::vector<std::string>& from = !further.empty() && !d.choose.chance(3) ? further : streets;
+    return from[d.choose.below(from.size())];
+}
 
 void beg(Driver& d, double seconds) {
     auto* street = dynamic_cast<LevelScene*>(d.scene());
     if (!street) return d.fail("begging where there is no street");
     const std::string key = street->name();
-    const double first = seconds * d.choose.randf();
+    // A reckless stay lasts long enough for the police to come to the end of their warnings.
     const bool reckless = d.choose.chance(8);
+    if (reckless) seconds *= 3;
+    const double first = seconds * d.choose.randf();
     beg_for(d, first, reckless);
-    // Halfway, now and then, a look at the side view beside the street.
+    // Halfway, now and then, a look at the side view beside the street; mostly
+    // at one that takes her further.
     const Variant& pair = world::area_connections()[Key(key)];
-    std::vector<std::string> sides;
+    std::vector<std::string> sides, further;
     for (int i = 0; i < 2; ++i)
-        if (pair.is_array() && !pair.at(size_t(i)).is_null()) sides.push_back(i == 0 ? "UI/left" : "UI/right");
-    if (d.scene_name() == key && !sides.empty() && d.choose.chance(2) && !dynamic_cast<LevelScene*>(d.scene())->leaving) {
+        if (pair.is_array() && !pair.at(size_t(i)).is_null()) {
+            sides.push_back(i == 0 ? "UI/left" : "UI/right");
+            if (worth_a_visit(d, pair.at(size_t(i)).as_string())) further.push_back(sides.back());
+        }
+    const bool look = !further.empty() ? !d.choose.chance(4) : d.choose.chance(2);
+    if (!further.empty() && look) sides = further;
+    if (d.scene_name() == key && !sides.empty() && look && !dynamic_cast<LevelScene*>(d.scene())->leaving) {
         d.click(sides[d.choose.below(sides.size())]);
         d.settle();
         side_view(d, key);
         if (d.scene_name() == key) beg_for(d, seconds - first, reckless);
     }
+    if (d.scene_name() == key && d.foods().boxes > 0 && !d.fasting) empty_box(d);
     if (d.scene_name() == key) wrap_up(d);
     // The street begs on until the scene changes; what falls into the cup then waits there.
     Begged account(d);
