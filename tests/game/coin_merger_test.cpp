@@ -3,6 +3,7 @@
 // leaving, saving and continuing.
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
 #include "game/coins/coin_merger.hpp"
 #include "game/widgets/coin_trade.hpp"
@@ -162,6 +163,33 @@ TEST(MergerTray, ASavedTrayIsReadWithinBounds) {
         EXPECT_EQ(wallet::count_coins(read), c.total) << c.what;
         EXPECT_EQ(read.size(), wallet::denominations().size()) << c.what;
     }
+}
+
+TEST_F(MergerScene, TheTraysCoinsLieClearOfTheClaimLever) {
+    m.running_game();
+    Dictionary full = wallet::get_coin_list();
+    for (int64_t d : {10, 100, 500, 5000}) full[Key(d)] = Variant(int64_t(8));
+    m.record().set("merger_queue", Variant(full));
+    ASSERT_NE(m.go(MERGER), nullptr);
+    m.seconds(1.0);  // every coin has fallen
+    auto* claim = m.node<Control>("machine/Buttons/claim");
+    ASSERT_NE(claim, nullptr);
+    const Vector2 at = claim->global_transform().apply({0, 0});
+    const Rect2 lever{at, claim->global_transform().apply(claim->combined_size()) - at};
+    ASSERT_GT(lever.size.x, 0);
+    Node* tray = m.node<Node>(CoinMerger::TRAY);
+    size_t coins = 0;
+    for (Node* c : tray->children()) {
+        auto* pic = c->get_node_as<Sprite>("PicBox");
+        if (!pic) continue;
+        ++coins;
+        const Rect2 r = pic->get_rect();
+        const Vector2 a = pic->global_transform().apply(r.position);
+        const Vector2 b = pic->global_transform().apply(r.position + r.size);
+        EXPECT_FALSE(Rect2(a, b - a).intersects(lever)) << "a coin at " << a.x << " lies under the claim lever";
+    }
+    EXPECT_EQ(coins, merger()->tray_coin_count());
+    EXPECT_GT(coins, 0u);
 }
 
 TEST_F(MergerScene, AnOlderRecordWithoutATrayGetsAnEmptyOne) {

@@ -22,6 +22,14 @@ const Panel PANELS[] = {
     {CoinTrade::SCENE, [](CoinTable& t) { static_cast<CoinTrade&>(t).show_cointrade(); }},
 };
 
+// Where a control is drawn: its size, or its picture's when it has no size of its own.
+Rect2 shown_rect(const Control& c) {
+    const Vector2 a = c.global_transform().apply({0, 0});
+    const Vector2 b = c.global_transform().apply(c.combined_size());
+    return Rect2{a, b - a};
+}
+Vector2 middle(const Control& c) { return c.global_transform().apply(c.combined_size() * 0.5); }
+
 bool inside(const Rect2& inner, const Rect2& outer) {
     return inner.position.x >= outer.position.x && inner.position.y >= outer.position.y &&
            inner.position.x + inner.size.x <= outer.position.x + outer.size.x &&
@@ -60,7 +68,7 @@ struct TableStage : CoinsStage {
         EXPECT_TRUE(inside(hit, panel->table_rect()))
             << "a coin of " << coin->value() << " at " << hit.position.x << "," << hit.position.y << " lies off the table";
         for (BaseButton* b : buttons())
-            EXPECT_FALSE(hit.intersects(canvas_rect(*b))) << "a coin of " << coin->value() << " lies under " << b->name();
+            EXPECT_FALSE(hit.intersects(shown_rect(*b))) << "a coin of " << coin->value() << " lies under " << b->name();
     }
 
     // Presses a coin, carries it to `to` in one move and lets it go there.
@@ -87,7 +95,7 @@ TEST(CoinTable, CoinsAreLaidOutWholeOnTheTableClearOfEveryButton) {
         ASSERT_GT(table.size.x, 0);
         ASSERT_GT(table.size.y, 0);
         for (BaseButton* b : s.buttons())
-            EXPECT_FALSE(table.intersects(canvas_rect(*b))) << "the table runs under " << b->name();
+            EXPECT_FALSE(table.intersects(shown_rect(*b))) << "the table runs under " << b->name();
         const std::vector<Coin*> coins = s.panel->table_coins();
         ASSERT_EQ(coins.size(), wallet::denominations().size() * size_t(CoinTable::max_per_coin));
         for (Coin* c : coins) s.expect_on_table(c);
@@ -101,7 +109,7 @@ TEST(CoinTable, ACoinLetGoOverAButtonGoesBackOntoTheTableAndTheButtonKeepsItsCli
         ASSERT_NE(s.panel, nullptr);
         const Rect2 slot = canvas_rect(*s.panel->get_node_as<Control>("CoinArea/Slot"));
         for (BaseButton* b : s.buttons()) {
-            const Vector2 at = CoinsStage::centre(*b);
+            const Vector2 at = middle(*b);
             // A coin carried that near the slot goes into it, as it should.
             if (Rect2{at - Vector2{50, 50}, {100, 100}}.intersects(slot)) continue;
             Coin* coin = s.panel->table_coins().front();
