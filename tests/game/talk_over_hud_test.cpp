@@ -86,16 +86,16 @@ TEST(TalkOverHud, TheBoxIsWholeAndTheHudsButtonsUnderItTakeNoClicks) {
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i].item == frame) at = i;
         ASSERT_LT(at, items.size());
-        const Rect2 shown = canvas_rect_of(items[at], frame->size());
+        const Rect2 shown = canvas_rect_of(items[at], frame->combined_size());
         for (size_t i = at + 1; i < items.size(); ++i) {
             auto* c = dynamic_cast<Control*>(items[i].item);
             if (!c || !within(c, hud)) continue;
-            EXPECT_FALSE(canvas_rect_of(items[i], c->size()).intersects(shown)) << c->name() << " is drawn over the talk";
+            EXPECT_FALSE(canvas_rect_of(items[i], c->combined_size()).intersects(shown)) << c->name() << " is drawn over the talk";
         }
         for (const char* part : {"HUD/inventory2", "HUD/Map/map", "HUD/Map/map2"}) {
             auto* b = s.run.node<Control>(part);
             if (!b || !b->is_visible_in_tree()) continue;
-            const Vector2 middle = centre_of(*b);
+            const Vector2 middle = b->global_transform().apply(b->combined_size() * 0.5);
             if (!shown.has_point(middle)) continue;
             EXPECT_NE(s.run.gui.control_at(s.run.tree.root(), middle), b) << part << " takes clicks through the talk";
         }
