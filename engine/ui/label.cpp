@@ -56,6 +56,11 @@ void Label::set_bold(bool b) {
 
 void Label::set_font_size(int s) { font_size_ = s > 0 ? s : 1; }
 
+void Label::fit_font_size(int largest, int smallest) {
+    set_font_size(largest);
+    while (font_size() > smallest && layout().size.y > size().y) set_font_size(font_size() - 1);
+}
+
 std::string Label::align() const { return text_align_name(align_); }
 void Label::set_align(const std::string& a) { align_ = text_align_from_name(a).value_or(TextAlign::Left); }
 
@@ -115,6 +120,11 @@ void RichTextLabel::set_text(const std::string& markup) {
 }
 
 void RichTextLabel::set_font_size(int s) { font_size_ = s > 0 ? s : 1; }
+
+void RichTextLabel::fit_font_size(int largest, int smallest) {
+    set_font_size(largest);
+    while (font_size() > smallest && layout().size.y > size().y) set_font_size(font_size() - 1);
+}
 
 std::string RichTextLabel::align() const { return text_align_name(align_); }
 void RichTextLabel::set_align(const std::string& a) { align_ = text_align_from_name(a).value_or(TextAlign::Left); }

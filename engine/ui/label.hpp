@@ -34,6 +34,8 @@ public:
     void set_text(const std::string& t);
     int font_size() const { return font_size_; }
     void set_font_size(int s);
+    // As RichTextLabel::fit_font_size.
+    void fit_font_size(int largest, int smallest);
     Color font_color() const { return font_color_; }
     void set_font_color(const Color& c) { font_color_ = c; }
     // "left", "center", "right"; vertical: "top", "center", "bottom".
@@ -77,6 +79,10 @@ public:
     void set_text(const std::string& markup);
     int font_size() const { return font_size_; }
     void set_font_size(int s);
+    // Sets the size to `largest`, then smaller by one until the text's lines fit
+    // the box's height or the size is `smallest`: long texts get smaller letters
+    // rather than run out of their frame.
+    void fit_font_size(int largest, int smallest);
     Color font_color() const { return font_color_; }
     void set_font_color(const Color& c) { font_color_ = c; }
     std::string align() const;

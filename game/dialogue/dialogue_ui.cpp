@@ -155,10 +155,7 @@ void DialogueUi::type_text(const std::string& shown) {
     show();
     stop_typing();
     content_->set_text(shown);
-    // A long slide gets smaller letters rather than run out of the frame.
-    content_->set_font_size(text_size_);
-    while (content_->font_size() > SMALLEST_TEXT_SIZE && content_->layout().size.y > content_->size().y)
-        content_->set_font_size(content_->font_size() - 1);
+    content_->fit_font_size(text_size_, SMALLEST_TEXT_SIZE);
     content_->set_visible_characters(0);
     const int64_t length = typing_length(shown);
     auto tween = create_tween();

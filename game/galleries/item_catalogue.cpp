@@ -184,8 +184,10 @@ void ItemCatalogue::hover(ItemPanel* panel, bool entered) {
     auto copy = model->duplicate();
     auto* box = static_cast<Control*>(copy.get());
     box->set_name("Description");
-    if (auto* text = box->get_node_as<RichTextLabel>("Text"))
+    if (auto* text = box->get_node_as<RichTextLabel>("Text")) {
         text->set_text(Translate::item_description(language_of(*this), panel->code));
+        text->fit_font_size(DESCRIPTION_SIZE, SMALLEST_DESCRIPTION_SIZE);
+    }
     box->set_mouse_filter(MouseFilter::Ignore);
     box->show();
     model->parent()->add_child_node(std::move(copy));

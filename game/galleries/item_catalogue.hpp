@@ -48,6 +48,9 @@ public:
     using Node2D::Node2D;
 
     static constexpr const char* SCENE = "game/items/item_gallery";
+    // The description note's letters, smaller for the longest descriptions.
+    static constexpr int DESCRIPTION_SIZE = 17;
+    static constexpr int SMALLEST_DESCRIPTION_SIZE = 11;
 
     // The panel scene.
     std::string item_panel = "game/items/item_panel";

@@ -48,11 +48,8 @@ void NoteViewer::show_note(const std::string& text) {
     if (!viewer_) return;
     if (trash_) trash_->hide();
     if (text_) {
-        // A long note gets smaller letters rather than run off the paper.
         text_->set_text(text);
-        text_->set_font_size(text_size_);
-        while (text_->font_size() > SMALLEST_TEXT_SIZE && text_->layout().size.y > text_->size().y)
-            text_->set_font_size(text_->font_size() - 1);
+        text_->fit_font_size(text_size_, SMALLEST_TEXT_SIZE);
     }
     viewer_->show();
     if (trash_ && active_note) trash_->show();

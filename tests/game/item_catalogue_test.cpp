@@ -92,6 +92,24 @@ TEST_F(Catalogue, AClaimedFoodIsDescribedUnderThePointerAndASilhouetteIsNot) {
     EXPECT_EQ(c->description_box(), nullptr) << "the box goes when the pointer leaves";
 }
 
+TEST_F(Catalogue, ALongDescriptionGetsSmallerLettersInsideTheNotesRim) {
+    g.claim({"bagofleeches"});
+    ItemCatalogue* c = open();
+    g.click(c->category_buttons()[2]);
+    ASSERT_EQ(c->open_route, "leech");
+    point_at(panel(c, "bagofleeches")->picture());
+    ASSERT_NE(c->description_box(), nullptr);
+    auto* text = c->description_box()->get_node_as<RichTextLabel>("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(text->font_size(), ItemCatalogue::DESCRIPTION_SIZE);
+    EXPECT_LE(text->layout().size.y, text->size().y);
+    // The note's drawn rim runs at x 20..256 and y 22..164 of its 280 x 190.
+    EXPECT_GT(text->position().x, 20.0);
+    EXPECT_GT(text->position().y, 22.0);
+    EXPECT_LT(text->position().x + text->size().x, 256.0);
+    EXPECT_LT(text->position().y + text->size().y, 164.0);
+}
+
 TEST_F(Catalogue, InChineseTheDescriptionIsChinese) {
     g.run.globals.language = "chi";
     g.claim({"singleappleseed"});
