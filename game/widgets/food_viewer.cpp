@@ -112,9 +112,10 @@ void FoodViewer::update_viewer(const ItemCell* cell) {
     if (title_) title_->set_text(Content::get_title(*code));
     if (desc_) {
         const std::string lang = language_of(*this);
-        if (Translate::english().table("item_desc").has(Key(*code)))
+        if (Translate::english().table("item_desc").has(Key(*code))) {
             desc_->set_text(Translate::item_description(lang, *code));
-        else
+            desc_->fit_font_size(DESC_SIZE, SMALLEST_DESC_SIZE);
+        } else
             log_info("no Description: " + *code);
     }
     translate();

@@ -25,6 +25,10 @@ public:
 
     // Places where a gift's ratings stay hidden (the scenes of NPCs and animals).
     static bool hides_ratings(const std::string& scene_root);
+    // The description's letters, smaller for the longest descriptions, which
+    // would otherwise run under the action buttons.
+    static constexpr int DESC_SIZE = 19;
+    static constexpr int SMALLEST_DESC_SIZE = 12;
     static std::string get_rating_color(const std::string& word);
 
     void reset_viewer();

@@ -2,6 +2,9 @@
 // the rating words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ui/label.hpp"
 #include "game/widgets/food_viewer.hpp"
 #include "game/widgets/item_gallery.hpp"
 #include "inventory_stage.hpp"
@@ -151,6 +154,26 @@ TEST(FoodViewerRatings, WordsAndColours) {
     viewer->update_viewer(nullptr);
     EXPECT_FALSE(viewer->column()->visible());
     EXPECT_EQ(viewer->hunger_word()->text(), "NONE");
+}
+
+TEST(FoodViewerRatings, ALongDescriptionGetsSmallerLettersAndAShortOneKeepsThem) {
+    InventoryStage stage;
+    auto* viewer = stage.add<FoodViewer>("game/widgets/food_viewer");
+    auto* pager = stage.add<ItemGallery>("game/widgets/item_gallery");
+    stage.give("advertisingbottle");
+    stage.give("banana");
+    pager->create_inventory_pages();
+    pager->update_page();
+    RichTextLabel* desc = viewer->desc();
+    for (ItemCell* cell : pager->cells()) {
+        viewer->update_viewer(cell);
+        EXPECT_LE(desc->layout().size.y, desc->size().y) << desc->text();
+    }
+    viewer->update_viewer(pager->cells().at(0));
+    const int first = desc->font_size();
+    viewer->update_viewer(pager->cells().at(1));
+    EXPECT_NE(first, desc->font_size()) << "one of the two is long, the other short";
+    EXPECT_EQ(std::max(first, desc->font_size()), FoodViewer::DESC_SIZE);
 }
 
 TEST(FoodViewerRatings, HiddenForGiftsInNpcScenes) {
