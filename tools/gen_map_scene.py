@@ -14,10 +14,11 @@ TITLES = {
     "mall": "Mall", "busy": "Busy Street", "coinmerge": "Coin Merger", "dark": "Dark Street",
     "everythingtree": "Mysterious Tree", "nightclub": "Nightclub", "furthest": "Furthest Street",
 }
-# The HUD's stomach button stands in the bottom-left corner over the
-# apartment's area (x 18..146, y 568..696): its pin, lock and title move right
-# onto the part of the area that stays in sight, the title on a shorter tag.
-CLEAR_OF_HUD = {"apartment": (46, 160)}  # x shift, tag width
+# The HUD stands over two areas: its stomach button in the bottom-left corner
+# (x 18..146, y 568..696) over the apartment's, its money display (x 14..224,
+# y 100..150) over the mall's. Their pins, locks and titles move onto the part
+# of the area that stays in sight, the apartment's title on a shorter tag.
+CLEAR_OF_HUD = {"apartment": (46, 0, 160), "mall": (0, 20, 200)}  # x and y shift, tag width
 
 ORDER = ["machine", "main", "empty", "apartment", "mall", "busy", "coinmerge", "dark", "everythingtree", "nightclub",
          "furthest"]
@@ -32,8 +33,8 @@ def main():
     buttons, pins, titles, markers = [], [], [], []
     for key in ORDER:
         x0, y0, w, h, cx, cy = centre(key)
-        shift, tag = CLEAR_OF_HUD.get(key, (0, 200))
-        cx += shift
+        dx, dy, tag = CLEAR_OF_HUD.get(key, (0, 0, 200))
+        cx, cy = cx + dx, cy + dy
         buttons.append({"type": "TextureButton", "name": key, "props": {
             "position": [x0, y0], "size": [w, h], "texture_normal": "map/area_%s_normal" % key,
             "texture_hover": "map/area_%s_hover" % key}})

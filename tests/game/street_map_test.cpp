@@ -73,25 +73,29 @@ TEST_F(MapScene, HelpedNpcsOpenTheirAreasAtTheNextVisit) {
     EXPECT_TRUE(shown("lock_pos/busy"));
 }
 
-TEST_F(MapScene, NoAreasTitleOrLockLiesUnderTheHudsStomachButton) {
+TEST_F(MapScene, NoAreasTitleOrLockLiesUnderTheHud) {
     m.running_game();
     m.go(world::path_map);
     m.seconds(2.0);
     collect_draw_list(m.tree().root());
     Node* scene = m.tree().current_scene();
     auto* bag = scene->get_node_as<Control>("UI/HUD/inventory2");
+    auto* money = scene->get_node_as<Control>("UI/HUD/nav");
     ASSERT_NE(bag, nullptr);
+    ASSERT_NE(money, nullptr);
     auto rect = [](const Control& c) {
         const Vector2 a = c.global_transform().apply({0, 0});
         const Vector2 b = c.global_transform().apply(c.combined_size());
         return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
     };
-    for (Node* title : scene->get_node("titles")->children())
-        EXPECT_FALSE(rect(*title->as<Control>()).intersects(rect(*bag))) << "title of " << title->name();
-    for (Node* lock : scene->get_node("lock_pos")->children())
-        for (const char* part : {"PicBox", "PicBox/Label"})
-            EXPECT_FALSE(rect(*lock->get_node_as<Control>(part)).intersects(rect(*bag)))
-                << part << " of the lock on " << lock->name();
+    for (const Control* hud : {bag, money}) {
+        for (Node* title : scene->get_node("titles")->children())
+            EXPECT_FALSE(rect(*title->as<Control>()).intersects(rect(*hud))) << hud->name() << " over " << title->name();
+        for (Node* lock : scene->get_node("lock_pos")->children())
+            for (const char* part : {"PicBox", "PicBox/Label"})
+                EXPECT_FALSE(rect(*lock->get_node_as<Control>(part)).intersects(rect(*hud)))
+                    << hud->name() << " over the lock's " << part << " on " << lock->name();
+    }
 }
 
 TEST_F(MapScene, ALockedAreaOnlySavesAndAnOpenOneLeads) {
