@@ -13,6 +13,7 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/save.hpp"
+#include "text/translate.hpp"
 
 namespace rudoz {
 
@@ -98,6 +99,7 @@ void IntroScene::ready() {
         DlcLoader::load_dlc(g);
     }
 
+    Translate::translate_nodes(g.language, *this);
     if (platform::os_name() == "Web" && box)
         box->show_action(Variant("outdated"), web_notice_text(), false, "Download", "Continue");
 

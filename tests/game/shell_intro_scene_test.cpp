@@ -8,6 +8,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/standins/pack_archive.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/wall_clock.hpp"
 #include "game/core/game_setup.hpp"
 #include "game/shell/dlc_loader.hpp"
@@ -87,6 +88,14 @@ TEST_F(BootFixture, CopiesItsBuildSettingsIntoGlobalsAndSave) {
     EXPECT_FALSE(globals.dev_mode || globals.steam_mode || globals.skip_intro || globals.gameeditor_disabled ||
                  globals.dynamiclist_rng);
     EXPECT_EQ(env_get("SteamAppId").value_or(""), "");
+}
+
+TEST_F(BootFixture, TheCardsTaglineReadsInTheGamesLanguage) {
+    globals.language = "chi";
+    boot();
+    auto* tagline = tree.current_scene()->get_node_as<Label>("VideoStreamPlayer/Tagline");
+    ASSERT_NE(tagline, nullptr);
+    EXPECT_EQ(tagline->text(), "机器给她什么，她就吃什么。");
 }
 
 TEST_F(BootFixture, VersionNameFollowsDevAndStoreBuilds) {
