@@ -34,19 +34,26 @@ def sky(p, top, bottom, night):
 # ---- the line before the tree -----------------------------------------------------
 
 def tree_behind(p, night):
-    """The everything-tree over the wall: a trunk too wide for the street, leaves in pairs."""
-    bark = S.night_of("#5a4a3a", night, 0.45)
-    p.path(p.smooth([(760, HORIZON), (790, 300), (760, 170), (820, 90), (980, 60), (1110, 100), (1150, 200),
-                     (1110, 320), (1130, HORIZON)], False, 2), bark, INK, 4)
-    for x in (830, 900, 980, 1060):
-        S.ln(p, [(x, HORIZON - 10), (x + p.u(-14, 14), 200)], INK, 1.4, opacity=0.5)
-    leaf = S.night_of("#6a8a4a", night, 0.5)
-    for _ in range(18):
-        x, y = p.u(620, 1280), p.u(10, 230)
-        for dx in (0, 22):  # every leaf has its twin
-            p.blob(x + dx, y, 13, 7, leaf, 1.8, n=8, rot=p.u(-30, 30))
-    if night:
-        p.glow(950, 160, 260, 160, "#6EFF11", 5, 0.035)
+    """The everything-tree over the gate, nearer than from the side view: the same
+    purple trunk, too wide for the street, its bare branches hung with the city's
+    lost things."""
+    bark = S.night_of("#3f2850", night, 0.3)
+    p.path(p.smooth([(800, HORIZON), (830, 300), (800, 190), (880, 230), (950, 90), (1010, 220), (1090, 170),
+                     (1060, 320), (1100, HORIZON)], True, 1.5), bark, INK, 4)
+    branches = (((840, 200), (660, 60)), ((950, 110), (840, -10)), ((1060, 190), (1270, 50)), ((850, 280), (700, 220)),
+                ((1070, 280), (1250, 250)))
+    for a, b in branches:
+        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 - 20)
+        p.line([a, mid, b], INK, 14)
+        p.line([a, mid, b], bark, 10)
+    fruit = ["#FC1131", "#FFBE11", "#6FE6FC", "#A611F5", "#e6dcc6", "#6EFF11"]
+    # the fruit hangs clear of the HUD's disruption meter and day (x 880..1230, y 10..95)
+    for k, (x, y) in enumerate(((690, 90), (760, 130), (860, 40), (1100, 180), (1250, 100), (1170, 130), (720, 240),
+                                (1220, 270), (1150, 230), (880, 170))):
+        S.ln(p, [(x, y - 26), (x, y - 9)], INK, 1.4)
+        p.blob(x, y, 14, 16, S.night_of(fruit[k % len(fruit)], night, 0.25), 2)
+        if night:
+            p.glow(x, y, 38, 38, fruit[k % len(fruit)], 3, 0.05)
 
 
 def gate(p, night):
