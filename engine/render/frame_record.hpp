@@ -4,6 +4,7 @@
 // pictures a frame shows are made together before it is drawn (side by side,
 // not one after another), and a frame whose calls are the very ones of the
 // frame before is not drawn again.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,18 @@ public:
     void set_clip(const std::optional<Rect2>& canvas_rect) override;
 
     // Makes the same calls on `canvas`, in order, with the same transforms,
-    // tints and clips.
-    void replay(Canvas& canvas) const;
+    // tints and clips, from the call `from` on (the clip in force there is set first).
+    void replay(Canvas& canvas, size_t from = 0) const;
+    // The last call that paints all of `area` (a box on the logical canvas)
+    // with pixels nothing shows through: an unrotated picture that `opaque`
+    // knows to have no see-through pixel, drawn at full alpha and unclipped.
+    // Nothing drawn before it can show; size() when there is none.
+    size_t last_cover(const Rect2& area, const std::function<bool(const Texture&)>& opaque) const;
+    // A box on the logical canvas holding every call that differs from the
+    // same call of `before`, as drawn in either frame (empty when none
+    // differs); nothing when the change cannot be bounded (calls added or
+    // removed, text, lines or clips changed).
+    std::optional<Rect2> changed_box(const FrameRecord& before) const;
     // The pictures drawn whose backend copies are still to be made.
     std::vector<TextureRef> pending_textures() const;
     void clear();

@@ -9,6 +9,12 @@ namespace {
 SDL_Color sdl_color(Color c) { return SDL_Color{channel8(c.r), channel8(c.g), channel8(c.b), channel8(c.a)}; }
 }  // namespace
 
+bool SdlCanvas::opaque(const Texture& texture) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    auto* tex = static_cast<SDL_Texture*>(texture.gpu.get());
+    return tex && SDL_GetTextureBlendMode(tex, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+}
+
 void SdlCanvas::quad(SDL_Texture* tex, const Vector2 corners[4], const Rect2& uv, const Color colors[4]) {
     const float u0 = float(uv.position.x), v0 = float(uv.position.y), u1 = float(rect_end(uv).x),
                 v1 = float(rect_end(uv).y);
@@ -145,11 +151,13 @@ void SdlCanvas::draw_text_run(std::string_view utf8, const FontStyle& style, Vec
 
 void SdlCanvas::set_clip(const std::optional<Rect2>& canvas_rect) {
     clip_ = canvas_rect;
-    if (!canvas_rect) {
+    std::optional<Rect2> in_force = canvas_rect;
+    if (bounds_) in_force = canvas_rect ? intersect_rects(*canvas_rect, *bounds_) : *bounds_;
+    if (!in_force) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect2& b = *canvas_rect;
+    const Rect2& b = *in_force;
     SDL_Rect r{int(std::floor(b.position.x)), int(std::floor(b.position.y)), int(std::ceil(b.size.x)),
                int(std::ceil(b.size.y))};
     // An empty clip must still clip everything: SDL reads a 0x0 rectangle as none.

@@ -22,6 +22,14 @@ public:
                        size_t visible) override;
     void set_clip(const std::optional<Rect2>& canvas_rect) override;
 
+    // Whether a made picture has no see-through pixel (it is drawn without
+    // blending unless faded).
+    static bool opaque(const Texture& texture);
+
+    // Keeps every draw inside a box of the logical canvas (the clips nest in
+    // it); none draws everywhere. Applies from the next set_clip on.
+    void set_bounds(const std::optional<Rect2>& box) { bounds_ = box; }
+
     // Window pixels per logical unit: text is rasterised at this scale.
     void set_raster_scale(float s) { raster_scale_ = s; }
     float raster_scale() const { return raster_scale_; }
@@ -34,6 +42,7 @@ private:
     SDL_Renderer* renderer_;
     std::shared_ptr<SdlFonts> fonts_;
     float raster_scale_ = 1;
+    std::optional<Rect2> bounds_;
 };
 
 }  // namespace rudoz

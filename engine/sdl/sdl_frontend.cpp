@@ -1,8 +1,12 @@
 #include "engine/sdl/sdl_frontend.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/input_state.hpp"
 #include "engine/log.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/sdl/sdl_canvas.hpp"
 #include "engine/sdl/sdl_events.hpp"
 
 namespace rudoz {
@@ -69,17 +73,69 @@ void WindowFrontend::poll_events() {
 }
 
 bool WindowFrontend::record_frame() {
+    // Something else presented on the window: what it shows is not shown_.
+    if (window_->presents() != shown_presents_) shown_valid_ = false;
     frame_.clear();
     draw_tree(frame_, tree_.root());
     textures().load(frame_.pending_textures());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
-    return !(shown_valid_ && frame_.same_as(shown_) && textures().generation() == shown_generation_ &&
-             clear_ == shown_clear_ && w == shown_width_ && h == shown_height_);
+    shown_looks_same_ = shown_valid_ && textures().generation() == shown_generation_ && clear_ == shown_clear_ &&
+                        w == shown_width_ && h == shown_height_;
+    return !(shown_looks_same_ && frame_.same_as(shown_));
+}
+
+// What a picture covering the whole canvas opaquely (a backdrop, a panel over
+// it) hides is not drawn, and then neither is the clear under it, unless the
+// window's shape leaves bars beside the canvas. On a software GL each of these
+// costs about as much as the present. Where the window keeps its last frame
+// and the change from it is bounded, only the changed part is redrawn over
+// the kept frame, and only that part presented.
+void WindowFrontend::replay_recorded(bool whole) {
+    const size_t cover = frame_.last_cover(Rect2{{0, 0}, Canvas::LOGICAL_SIZE}, SdlCanvas::opaque);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
+    const bool canvas_fills_window =
+        int64_t(w) * int64_t(Canvas::LOGICAL_SIZE.y) == int64_t(h) * int64_t(Canvas::LOGICAL_SIZE.x);
+    part_.reset();
+    std::optional<Rect2> changed;
+    if (!whole && cover < frame_.size() && canvas_fills_window && shown_looks_same_ && window_->keeps_frame())
+        changed = frame_.changed_box(shown_);
+    if (changed) {
+        // A margin of whole logical units past the change: the clip and the
+        // copied pixels are rounded out, never in.
+        constexpr double MARGIN = 2;
+        const double x0 = std::clamp(std::floor(changed->position.x) - MARGIN, 0.0, Canvas::LOGICAL_SIZE.x);
+        const double y0 = std::clamp(std::floor(changed->position.y) - MARGIN, 0.0, Canvas::LOGICAL_SIZE.y);
+        const double x1 = std::clamp(std::ceil(rect_end(*changed).x) + MARGIN, 0.0, Canvas::LOGICAL_SIZE.x);
+        const double y1 = std::clamp(std::ceil(rect_end(*changed).y) + MARGIN, 0.0, Canvas::LOGICAL_SIZE.y);
+        if (changed->size.x <= 0 || changed->size.y <= 0 || x1 <= x0 || y1 <= y0) {
+            part_ = SDL_Rect{0, 0, 0, 0};  // nothing changed: nothing drawn
+            return;
+        }
+        const double s = double(w) / Canvas::LOGICAL_SIZE.x;
+        const int px0 = int(std::floor(x0 * s)) - 1, py0 = int(std::floor(y0 * s)) - 1;
+        part_ = SDL_Rect{px0, py0, int(std::ceil(x1 * s)) + 1 - px0, int(std::ceil(y1 * s)) + 1 - py0};
+        SdlCanvas& canvas = window_->canvas();
+        canvas.set_bounds(Rect2{{x0, y0}, {x1 - x0, y1 - y0}});
+        canvas.set_clip(std::nullopt);
+        frame_.replay(canvas, cover);
+        canvas.set_bounds(std::nullopt);
+        canvas.set_clip(canvas.clip());
+        return;
+    }
+    if (cover == frame_.size() || !canvas_fills_window) window_->begin_frame(clear_);
+    frame_.replay(window_->canvas(), cover == frame_.size() ? 0 : cover);
 }
 
 void WindowFrontend::present_recorded() {
-    window_->present();
+    if (part_) {
+        window_->present_part(*part_);
+        ++frames_in_part_;
+    } else {
+        window_->present();
+    }
+    shown_presents_ = window_->presents();
     std::swap(frame_, shown_);
     shown_valid_ = true;
     shown_generation_ = textures().generation();
@@ -93,8 +149,7 @@ void WindowFrontend::draw_frame() {
         ++frames_unchanged_;
         return;
     }
-    window_->begin_frame(clear_);
-    frame_.replay(window_->canvas());
+    replay_recorded(false);
     if (!pending_screenshot_.empty()) {
         window_->save_screenshot(pending_screenshot_);
         pending_screenshot_.clear();
@@ -104,8 +159,7 @@ void WindowFrontend::draw_frame() {
 
 bool WindowFrontend::draw_and_save(const std::string& png_file) {
     record_frame();
-    window_->begin_frame(clear_);
-    frame_.replay(window_->canvas());
+    replay_recorded(true);
     const bool ok = window_->save_screenshot(png_file);
     present_recorded();
     return ok;

@@ -3,6 +3,7 @@
 // to the input state, the UI controls and the tree's nodes, and draws the tree
 // every frame. It is the program's Screen while open.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/frame_record.hpp"
@@ -35,6 +36,8 @@ public:
     // Frames drawn and presented, and frames left out as unchanged.
     uint64_t frames_drawn() const { return frames_drawn_; }
     uint64_t frames_unchanged() const { return frames_unchanged_; }
+    // Frames drawn of which only the changed part was redrawn and presented.
+    uint64_t frames_in_part() const { return frames_in_part_; }
 
     bool save_screenshot(const std::string& png_file) override;
     void set_window_mode(bool fullscreen, bool borderless) override;
@@ -49,6 +52,9 @@ private:
     // Records the tree's frame and makes the pictures it shows; whether it
     // differs from what the window shows.
     bool record_frame();
+    // Draws the recorded frame onto the window, leaving out what it covers;
+    // unless `whole`, only the part changed where the window keeps its frame.
+    void replay_recorded(bool whole);
     void present_recorded();
     SceneTree& tree_;
     std::unique_ptr<Window> window_;
@@ -60,7 +66,10 @@ private:
     uint64_t shown_generation_ = 0;
     Color shown_clear_;
     int shown_width_ = 0, shown_height_ = 0;
-    uint64_t frames_drawn_ = 0, frames_unchanged_ = 0;
+    bool shown_looks_same_ = false;  // shown_ with the same pictures, clear and window size
+    uint64_t shown_presents_ = 0;    // the window's presents when shown_ was presented
+    std::optional<SDL_Rect> part_;   // the window pixels redrawn, when not all
+    uint64_t frames_drawn_ = 0, frames_unchanged_ = 0, frames_in_part_ = 0;
 };
 
 }  // namespace rudoz

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log.hpp"
 #include "engine/render/texture.hpp"
@@ -52,7 +53,38 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, w->fonts_);
     w->mode_ = options.mode == BORDERLESS || options.mode == FULLSCREEN ? options.mode : WINDOWED;
     w->update_scale();
+    w->find_copy_part();
     return w;
+}
+
+// A software GL under X11 presents by copying its back buffer to the window,
+// which leaves the back buffer holding the frame presented; where it can also
+// copy just a part, a frame that changes little redraws and copies little.
+// (Whole frames still swap: the swap keeps the GL's idea of the window's size
+// current, which a part's copy relies on.) A GPU always swaps.
+void Window::find_copy_part() {
+    if (renderer_name() != "opengl" || std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11")
+        return;
+    SDL_RenderFlush(renderer_);
+    using GetString = const unsigned char* (*)(unsigned);
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    auto copy = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!get_string || !extensions || !display || !drawable || !copy || !SDL_GL_GetCurrentContext()) return;
+    const char* gl = reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME));
+    const std::string name = gl ? gl : "";
+    void* dpy = display();
+    const char* ext = dpy ? extensions(dpy, 0) : nullptr;
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    if (!software || !ext || !std::strstr(ext, "GLX_MESA_copy_sub_buffer") || !drawable()) return;
+    copy_part_ = copy;
+    gl_context_ = SDL_GL_GetCurrentContext();
+    current_display_ = display;
+    current_drawable_ = drawable;
 }
 
 Window::~Window() {
@@ -95,7 +127,33 @@ void Window::begin_frame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-void Window::present() { SDL_RenderPresent(renderer_); }
+void Window::present() {
+    ++presents_;
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::present_part(const SDL_Rect& part) {
+    ++presents_;
+    if (!copy_part_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);  // the frame's draws handed to the GL
+    // Another renderer's context may be current (SDL switches only to draw).
+    if (SDL_GL_GetCurrentWindow() != window_ || SDL_GL_GetCurrentContext() != gl_context_)
+        SDL_GL_MakeCurrent(window_, gl_context_);
+    void* dpy = current_display_();
+    const unsigned long drawable = current_drawable_();
+    if (!dpy || !drawable) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int x0 = std::clamp(part.x, 0, w), x1 = std::clamp(part.x + part.w, 0, w);
+    const int y0 = std::clamp(part.y, 0, h), y1 = std::clamp(part.y + part.h, 0, h);
+    if (x1 > x0 && y1 > y0) copy_part_(dpy, drawable, x0, h - y1, x1 - x0, y1 - y0);  // GL counts y from the bottom
+}
 
 bool Window::save_screenshot(const std::string& file) {
     int w = 0, h = 0;

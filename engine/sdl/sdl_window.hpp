@@ -48,6 +48,16 @@ public:
     // Clears the frame; then draw through canvas(); then present().
     void begin_frame(Color clear);
     void present();
+    // Whether the window keeps what it last presented in its back buffer (a
+    // software GL presents by copying from there) and can present a part of
+    // it: a frame may then redraw and present only the part that changed.
+    bool keeps_frame() const { return copy_part_ != nullptr; }
+    // Presents the window pixels of `part` (x, y from the top left) and leaves
+    // the rest as it was; the whole frame where the window keeps no frame.
+    void present_part(const SDL_Rect& part);
+    // Counts the frames presented, by anyone: a frame kept is the last
+    // presenter's.
+    uint64_t presents() const { return presents_; }
     // Saves what was drawn since begin_frame as PNG (call before present()).
     bool save_screenshot(const std::string& file);
 
@@ -71,6 +81,16 @@ public:
 private:
     Window() = default;
     void update_scale();
+    void find_copy_part();
+    // The GL's own calls for presenting part of the back buffer.
+    using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    CopyPart copy_part_ = nullptr;
+    CurrentDisplay current_display_ = nullptr;
+    CurrentDrawable current_drawable_ = nullptr;
+    SDL_GLContext gl_context_ = nullptr;  // the renderer's
+    uint64_t presents_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;

@@ -8,9 +8,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
+#include "engine/render/draw_list.hpp"
+#include "engine/render/frame_record.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sdl/sdl_canvas.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 
 using namespace rudoz;
@@ -173,5 +177,112 @@ TEST_F(WindowFrames, APictureDrawnPixelForPixelIsSampledNearestAndLooksTheSame) 
         window_->draw_frame();
         ASSERT_EQ(SDL_GetTextureScaleMode(tex, &mode), 0);
         EXPECT_EQ(mode, SDL_ScaleModeLinear) << c.what;
+    }
+}
+
+namespace {
+// Rows of two saved frames that differ.
+int differing_rows(const fs::path& a_png, const fs::path& b_png) {
+    SDL_Surface* a = IMG_Load(a_png.string().c_str());
+    SDL_Surface* b = IMG_Load(b_png.string().c_str());
+    if (!a || !b) return -1;
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+    int rows = ca->w == cb->w && ca->h == cb->h ? 0 : -1;
+    for (int y = 0; rows >= 0 && y < ca->h; ++y)
+        rows += std::memcmp(static_cast<uint8_t*>(ca->pixels) + y * ca->pitch,
+                            static_cast<uint8_t*>(cb->pixels) + y * cb->pitch, size_t(ca->w) * 4) != 0;
+    for (SDL_Surface* s : {a, b, ca, cb}) SDL_FreeSurface(s);
+    return rows;
+}
+}  // namespace
+
+// What an opaque picture over the whole canvas hides (the pictures below it,
+// the clear) is not drawn, and the frame looks exactly as when all is drawn.
+TEST_F(WindowFrames, WhatABackdropHidesIsLeftOutAndTheFrameLooksTheSame) {
+    auto scene = std::make_unique<Node2D>("scene");
+    auto* under = scene->make_child<Sprite>("Under");
+    under->set_texture("ui/button_normal");
+    under->set_centered(false);
+    under->set_position({100, 100});
+    auto* backdrop = scene->make_child<Sprite>("Backdrop");
+    backdrop->set_texture("menus/main_menu_bg");
+    backdrop->set_centered(false);
+    auto* over = scene->make_child<Sprite>("Over");
+    over->set_texture("ui/button_normal");
+    over->set_position({300, 200});
+    over->set_rotation(0.2);
+    over->set_modulate(Color{1, 0.7f, 0.7f, 0.6f});
+    tree_.change_scene_to(std::move(scene));
+    tree_.frame(SceneTree::FIXED_STEP);
+    window_->set_clear_color(Color{0.8f, 0, 0, 1});
+    const fs::path covered = dir_ / "covered.png";
+    ASSERT_TRUE(window_->draw_and_save(covered.string()));
+    ASSERT_TRUE(SdlCanvas::opaque(*backdrop->texture_ref()));
+    FrameRecord frame;
+    draw_tree(frame, tree_.root());
+    RecordingCanvas shown;
+    frame.replay(shown, frame.last_cover(Rect2{{0, 0}, Canvas::LOGICAL_SIZE}, SdlCanvas::opaque));
+    ASSERT_EQ(shown.commands().size(), 2u);
+    EXPECT_EQ(shown.commands()[0].path, "menus/main_menu_bg");
+    // Everything drawn, the clear first.
+    window_->window().begin_frame(Color{0.8f, 0, 0, 1});
+    frame.replay(window_->window().canvas());
+    const fs::path whole = dir_ / "whole.png";
+    ASSERT_TRUE(window_->window().save_screenshot(whole.string()));
+    window_->window().present();
+    EXPECT_EQ(differing_rows(covered, whole), 0);
+}
+
+// Over a backdrop, a frame that changes a little redraws and presents only
+// that part where the window keeps its last frame; the frame left is exactly
+// the one all drawn (no stale or blank part), and an idle frame presents
+// nothing new.
+TEST_F(WindowFrames, AChangeRedrawsItsPartOnTheNextFrameAndLooksAsIfAllWereDrawn) {
+    auto scene = std::make_unique<Node2D>("scene");
+    auto* backdrop = scene->make_child<Sprite>("Backdrop");
+    backdrop->set_texture("menus/main_menu_bg");
+    backdrop->set_centered(false);
+    auto* title = scene->make_child<Sprite>("Title");
+    title->set_texture("ui/button_normal");
+    title->set_centered(false);
+    title->set_position({100.5, 100});
+    title->set_scale({0.56, 0.56});
+    tree_.change_scene_to(std::move(scene));
+    tree_.frame(SceneTree::FIXED_STEP);
+    window_->draw_frame();
+    const bool keeps = window_->window().keeps_frame();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool in_part;
+    };
+    const Case cases[] = {
+        {"the title fading", [&] { title->set_modulate(Color{1, 1, 1, 0.55f}); }, true},
+        {"the title back", [&] { title->set_modulate(COLOR_WHITE); }, true},
+        {"the title moved", [&] { title->set_position({417.25, 333}); }, true},
+        {"the title hidden", [&] { title->set_visible(false); }, false},
+        {"the title shown", [&] { title->set_visible(true); }, false},
+        {"another presenting over the window",
+         [&] {
+             window_->window().begin_frame(Color{0, 0, 0, 1});
+             window_->window().present();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const uint64_t drawn = window_->frames_drawn(), in_part = window_->frames_in_part();
+        const fs::path shot = dir_ / "next.png", whole = dir_ / "whole.png";
+        ASSERT_TRUE(window_->save_screenshot(shot.string()));
+        window_->draw_frame();
+        EXPECT_EQ(window_->frames_drawn(), drawn + 1) << c.what;
+        EXPECT_EQ(window_->frames_in_part(), in_part + (keeps && c.in_part ? 1 : 0)) << c.what;
+        // Idle: nothing new presented.
+        window_->draw_frame();
+        window_->draw_frame();
+        EXPECT_EQ(window_->frames_drawn(), drawn + 1) << c.what;
+        ASSERT_TRUE(window_->draw_and_save(whole.string()));
+        EXPECT_EQ(differing_rows(shot, whole), 0) << c.what;
     }
 }
