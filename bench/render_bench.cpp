@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,19 +151,11 @@ BENCHMARK(BM_DemoFrame1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor of a frame: clearing and presenting an empty frame, nothing drawn
 // (the window's own draw_frame would leave such a frame out).
-std::vector<double> bare_presents(Window& w) {
-    for (int i = 0; i < 30; ++i) {
-        w.begin_frame(Color{0, 0, 0, 1});
-        w.present();
-    }
-    std::vector<double> times;
-    for (int i = 0; i < 600; ++i) {
-        auto t = Clock::now();
-        w.begin_frame(Color{0, 0, 0, 1});
-        w.present();
-        times.push_back(ms_since(t));
-    }
-    return times;
+double bare_present(Window& w) {
+    const auto t = Clock::now();
+    w.begin_frame(Color{0, 0, 0, 1});
+    w.present();
+    return ms_since(t);
 }
 
 double p95_of(std::vector<double> ms) {
@@ -170,9 +163,53 @@ double p95_of(std::vector<double> ms) {
     return ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }
 
-// The main menu at 1920x1080 with nothing moving (the pointer away from the
-// buttons), frame work (events, the tree's frame, drawing) against a bare
-// present, and the process's CPU time per frame.
+// Times `frame` (events, the tree's frame, drawing) once an iteration, with a
+// bare present after every tenth, so the two are measured under the same load
+// of a shared machine; neither's time or CPU counts for the other. The bare
+// present paints over the game's picture, which the game then draws again
+// whole: that redraw, the bench's doing, is made untimed before the next
+// frame. Reports the frames' p95 against the bare present's, the process's
+// CPU time a frame (the GL's own threads included), how many frames were
+// drawn and how many of those only in part, with the p95 of the drawn ones
+// alone (frames left out as unchanged cost next to nothing, and with few drawn
+// the p95 of all frames is that of the cheaper drawn ones).
+void measure_frames(benchmark::State& state, WindowFrontend& window, const std::function<void()>& frame) {
+    for (int i = 0; i < 30; ++i) bare_present(window.window());  // the renderer warmed up
+    std::vector<double> times, drawn, bare;
+    const uint64_t drawn0 = window.frames_drawn(), part0 = window.frames_in_part();
+    uint64_t restored = 0;
+    double cpu_ms = 0;
+    for (auto _ : state) {
+        const uint64_t before = window.frames_drawn();
+        const std::clock_t cpu = std::clock();
+        const auto t = Clock::now();
+        frame();
+        times.push_back(ms_since(t));
+        cpu_ms += 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        if (window.frames_drawn() != before) drawn.push_back(times.back());
+        if (times.size() % 10 == 0) {
+            state.PauseTiming();
+            bare.push_back(bare_present(window.window()));
+            window.draw_frame();
+            ++restored;
+            state.ResumeTiming();
+        }
+    }
+    report_times(state, times);
+    const double bare_p95 = p95_of(bare);
+    state.counters["bare_p95_ms"] = bare_p95;
+    state.counters["ratio_p95"] = bare_p95 > 0 ? p95_of(times) / bare_p95 : 0;
+    state.counters["drawn_p95_ms"] = p95_of(drawn);
+    state.counters["drawn_ratio_p95"] = bare_p95 > 0 ? p95_of(drawn) / bare_p95 : 0;
+    state.counters["cpu_ms_per_frame"] = times.empty() ? 0 : cpu_ms / double(times.size());
+    state.counters["frames_drawn"] = double(window.frames_drawn() - drawn0 - restored);
+    state.counters["frames_in_part"] = double(window.frames_in_part() - part0);
+    state.counters["rss_mb"] = resident_mb();
+    state.SetLabel(window.window().renderer_name());
+}
+
+// The main menu at 1920x1080 with nothing but the title's flicker moving (the
+// pointer away from the buttons).
 void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
     SceneTree tree;
     WindowOptions wo;
@@ -188,7 +225,6 @@ void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
     GameServices services;
     services.data_dir = data;
     install_game(tree, std::move(services));
-    bare_presents(window->window());  // the renderer warmed up
     if (!tree.change_scene("game/main_menu")) {
         state.SkipWithError("no main menu");
         return;
@@ -199,40 +235,12 @@ void BM_MainMenuIdleAgainstBarePresent1080p(benchmark::State& state) {
         window->draw_frame();
     };
     for (int i = 0; i < 60; ++i) frame();  // pictures made, the menu settled
-    // A bare present after every tenth frame, so the two are measured under
-    // the same load of a shared machine; neither's CPU counts for the other.
-    std::vector<double> times, bare;
-    const uint64_t drawn0 = window->frames_drawn();
-    double cpu_ms = 0;
-    for (auto _ : state) {
-        const std::clock_t cpu = std::clock();
-        auto t = Clock::now();
-        frame();
-        times.push_back(ms_since(t));
-        cpu_ms += 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
-        if (times.size() % 10 == 0) {
-            state.PauseTiming();
-            t = Clock::now();
-            window->window().begin_frame(Color{0, 0, 0, 1});
-            window->window().present();
-            bare.push_back(ms_since(t));
-            state.ResumeTiming();
-        }
-    }
-    report_times(state, times);
-    const double bare_p95 = p95_of(bare);
-    state.counters["bare_p95_ms"] = bare_p95;
-    state.counters["ratio_p95"] = bare_p95 > 0 ? p95_of(times) / bare_p95 : 0;
-    state.counters["cpu_ms_per_frame"] = times.empty() ? 0 : cpu_ms / double(times.size());
-    state.counters["frames_drawn"] = double(window->frames_drawn() - drawn0);
-    state.counters["rss_mb"] = resident_mb();
-    state.SetLabel(window->window().renderer_name());
+    measure_frames(state, *window, frame);
 }
 BENCHMARK(BM_MainMenuIdleAgainstBarePresent1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The game's heaviest frame, the busiest street at 1920x1080 with the most
-// passers-by, remarks, coins in flight and wind trails, against a bare present
-// of an empty frame, both measured in this one run with the same renderer.
+// passers-by, remarks, coins in flight and wind trails, against a bare present.
 void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
     SceneTree tree;
     WindowOptions wo;
@@ -250,8 +258,6 @@ void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
     model.globals().active = true;
     model.globals().new_game = false;
     model.globals().game_data.set("begging_box_available", true);
-
-    const std::vector<double> empty = bare_presents(window->window());
 
     if (!tree.change_scene("game/locations/busy")) {
         state.SkipWithError("no busy street");
@@ -279,20 +285,8 @@ void BM_BusiestStreetAgainstEmptyFrame1080p(benchmark::State& state) {
         window->draw_frame();
     };
     for (int i = 0; i < 240; ++i) busy_frame();  // pictures loaded, lanes full
-    std::vector<double> times;
-    for (auto _ : state) {
-        auto t = Clock::now();
-        busy_frame();
-        times.push_back(ms_since(t));
-    }
-    report_times(state, times);
-    const double empty_p95 = p95_of(empty);
-    state.counters["empty_p95_ms"] = empty_p95;
-    std::sort(times.begin(), times.end());
-    const double p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
-    state.counters["ratio_p95"] = empty_p95 > 0 ? p95 / empty_p95 : 0;
+    measure_frames(state, *window, busy_frame);
     state.counters["nodes"] = double(count_nodes(tree.root()));
-    state.SetLabel(window->window().renderer_name());
 }
 BENCHMARK(BM_BusiestStreetAgainstEmptyFrame1080p)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -212,6 +212,17 @@ def main():
                 f"{statistics.median(float(r['bare_p95_ms']) for r in res):.1f}/"
                 f"{statistics.median(float(r['cpu_ms_per_frame']) for r in res):.1f} ms "
                 f"{statistics.median(float(r['frames_drawn']) for r in res):.0f}".ljust(24) for res in results))
+
+            def reported(res, key):
+                """A counter's values; none from an older bench that did not report it."""
+                return [float(r[key]) for r in res if (r.get(key) or "").strip()]
+
+            # The frames drawn alone (the p95 of all frames falls among the
+            # cheaper drawn ones when few are drawn), and how many in part.
+            print(f"{'  p95 of the frames drawn / bare present, in part':<{width}}" + "".join(
+                (f"{spread(reported(res, 'drawn_ratio_p95'))} "
+                 f"{statistics.median(reported(res, 'frames_in_part')):.0f}" if reported(res, 'drawn_ratio_p95') else "-"
+                 ).ljust(24) for res in results))
     finally:
         shutil.rmtree(b.tmp, ignore_errors=True)
 
