@@ -174,8 +174,7 @@ TEST_F(MergerScene, TheTraysCoinsLieClearOfTheClaimLever) {
     m.seconds(1.0);  // every coin has fallen
     auto* claim = m.node<Control>("machine/Buttons/claim");
     ASSERT_NE(claim, nullptr);
-    const Vector2 at = claim->global_transform().apply({0, 0});
-    const Rect2 lever{at, claim->global_transform().apply(claim->combined_size()) - at};
+    const Rect2 lever = shown_rect(*claim);
     ASSERT_GT(lever.size.x, 0);
     Node* tray = m.node<Node>(CoinMerger::TRAY);
     size_t coins = 0;

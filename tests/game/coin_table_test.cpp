@@ -22,12 +22,6 @@ const Panel PANELS[] = {
     {CoinTrade::SCENE, [](CoinTable& t) { static_cast<CoinTrade&>(t).show_cointrade(); }},
 };
 
-// Where a control is drawn: its size, or its picture's when it has no size of its own.
-Rect2 shown_rect(const Control& c) {
-    const Vector2 a = c.global_transform().apply({0, 0});
-    const Vector2 b = c.global_transform().apply(c.combined_size());
-    return Rect2{a, b - a};
-}
 Vector2 middle(const Control& c) { return c.global_transform().apply(c.combined_size() * 0.5); }
 
 bool inside(const Rect2& inner, const Rect2& outer) {

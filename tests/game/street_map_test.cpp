@@ -83,17 +83,12 @@ TEST_F(MapScene, NoAreasTitleOrLockLiesUnderTheHud) {
     auto* money = scene->get_node_as<Control>("UI/HUD/nav");
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(money, nullptr);
-    auto rect = [](const Control& c) {
-        const Vector2 a = c.global_transform().apply({0, 0});
-        const Vector2 b = c.global_transform().apply(c.combined_size());
-        return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-    };
     for (const Control* hud : {bag, money}) {
         for (Node* title : scene->get_node("titles")->children())
-            EXPECT_FALSE(rect(*title->as<Control>()).intersects(rect(*hud))) << hud->name() << " over " << title->name();
+            EXPECT_FALSE(shown_rect(*title->as<Control>()).intersects(shown_rect(*hud))) << hud->name() << " over " << title->name();
         for (Node* lock : scene->get_node("lock_pos")->children())
             for (const char* part : {"PicBox", "PicBox/Label"})
-                EXPECT_FALSE(rect(*lock->get_node_as<Control>(part)).intersects(rect(*hud)))
+                EXPECT_FALSE(shown_rect(*lock->get_node_as<Control>(part)).intersects(shown_rect(*hud)))
                     << hud->name() << " over the lock's " << part << " on " << lock->name();
     }
 }

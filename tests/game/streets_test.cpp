@@ -17,6 +17,7 @@
 #include "tests/game/street_stage.hpp"
 
 using namespace rudoz;
+using rudoz::test::shown_rect;
 using rudoz::test::StreetRun;
 
 namespace {
@@ -34,12 +35,6 @@ TEST(Streets, EveryStreetOpensWithItsParts) {
         EXPECT_EQ(street->get_node("walkers")->child_count(), 5u);
         s.run.tree.advance(5.0);
     }
-}
-
-Rect2 screen_rect(const Control& c) {
-    const Vector2 a = c.global_transform().apply({0, 0});
-    const Vector2 b = c.global_transform().apply(c.combined_size());
-    return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
 }
 
 TEST(Streets, FourRemarksLeaveTheArrowsToTheNextStreetsInSight) {
@@ -61,7 +56,7 @@ TEST(Streets, FourRemarksLeaveTheArrowsToTheNextStreetsInSight) {
             for (size_t i = 0; i < column->child_count(); ++i) {
                 auto* plate = column->child(i)->as<Control>();
                 ASSERT_NE(plate, nullptr);
-                EXPECT_FALSE(screen_rect(*plate).intersects(screen_rect(*a))) << "remark " << i << " covers " << arrow;
+                EXPECT_FALSE(shown_rect(*plate).intersects(shown_rect(*a))) << "remark " << i << " covers " << arrow;
             }
         }
     }
@@ -82,9 +77,9 @@ TEST(Streets, TheCupViewsButtonsLieClearOfTheHud) {
             for (const char* hud_part : {"HUD/inventory2", "HUD/Map"}) {
                 auto* h = street->get_node_as<Control>(hud_part);
                 ASSERT_NE(h, nullptr) << hud_part;
-                Rect2 shown = screen_rect(*b);  // where the view stands once slid in
+                Rect2 shown = shown_rect(*b);  // where the view stands once slid in
                 shown.position.y -= 720;
-                EXPECT_FALSE(shown.intersects(screen_rect(*h))) << hud_part << " covers " << button;
+                EXPECT_FALSE(shown.intersects(shown_rect(*h))) << hud_part << " covers " << button;
             }
         }
     }
@@ -139,7 +134,7 @@ TEST(Streets, TheCupViewsBackdropCoversTheScreenAndTheCupStaysInSightWhereverThe
                 auto* hit = c->get_node_as<Control>("Control");
                 ASSERT_NE(hit, nullptr);
                 for (const char* button : {"Wallet/WrapUp", "Wallet/HideCup"})
-                    EXPECT_FALSE(screen_rect(*hit).intersects(screen_rect(*street->get_node_as<Control>(button))))
+                    EXPECT_FALSE(shown_rect(*hit).intersects(shown_rect(*street->get_node_as<Control>(button))))
                         << "a coin lies under " << button;
             }
         }
@@ -165,14 +160,14 @@ TEST(Streets, TheCupViewsTotalsLieClearOfTheHud) {
             const Rect2 c = coin->get_rect();
             const Vector2 ca = coin->global_transform().apply(c.position);
             const Vector2 cb = coin->global_transform().apply(c.position + c.size);
-            const std::pair<const char*, Rect2> shown[] = {{"Amount", screen_rect(*amount)},
-                                                           {"the total", screen_rect(*total)},
+            const std::pair<const char*, Rect2> shown[] = {{"Amount", shown_rect(*amount)},
+                                                           {"the total", shown_rect(*total)},
                                                            {"the total's coin", Rect2{ca, cb - ca}}};
             for (const char* hud_part : {"HUD/player_stats", "HUD/nav", "HUD/disruption", "HUD/Time"}) {
                 auto* h = street->get_node_as<Control>(hud_part);
                 ASSERT_NE(h, nullptr) << hud_part;
                 for (const auto& [what, r] : shown)
-                    EXPECT_FALSE(r.intersects(screen_rect(*h))) << hud_part << " covers " << what;
+                    EXPECT_FALSE(r.intersects(shown_rect(*h))) << hud_part << " covers " << what;
             }
         }
     }

@@ -1,5 +1,8 @@
 #pragma once
 // Simulated pointer input for headless scene tests.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/input_state.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/ui/control.hpp"
@@ -36,6 +39,16 @@ inline void send_pointer(Gui& gui, Node* root, InputEvent::Kind kind, Vector2 p,
 
 // The middle of a control on the canvas.
 inline Vector2 centre_of(const Control& c) { return c.global_transform().apply(c.size() * 0.5); }
+
+// Where a control is drawn on the canvas: its size, or its picture's when it
+// has no size of its own, under its global transform (a flipped or turned
+// control still answers a rectangle of positive size).
+inline Rect2 shown_rect(const Control& c) {
+    const Transform2D t = c.global_transform();
+    const Vector2 a = t.apply({0, 0});
+    const Vector2 b = t.apply(c.combined_size());
+    return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
 
 // A drag with the left button: pressed at `from`, moved to `to` in four steps
 // and released there, a frame after each.
