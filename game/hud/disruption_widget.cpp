@@ -21,17 +21,19 @@ namespace {
 
 const DisruptionWidget::TierLook LOOKS[] = {
     {"ui/new_ui/disruption/dark_full", "Dark", "#00EDE4",
-     "Negligible: a thin girl by a machine, a risk to nobody, forgotten by the next tram."},
+     "The known or potential disruption is negligible and poses no meaningful risk to individuals, systems, or "
+     "reality."},
     {"ui/new_ui/disruption/vlam_full", "Vlam", "#00EBFF",
-     "Local: a block talks about her, a few people cross the street to avoid her shadow."},
+     "The known or potential disruption is limited and may affect a small, localized group of individuals."},
     {"ui/new_ui/disruption/keneq_full", "Keneq", "#FBB90D",
-     "Citywide: the whole city has heard of the child who eats what should not be eaten."},
+     "The known or potential disruption may impact a population on the scale of a city or comparable urban area."},
     {"ui/new_ui/disruption/ehki_full", "Ekhi", "#FD4E11",
-     "Regional: her story crosses borders in sealed envelopes and frightened phone calls."},
+     "The known or potential disruption extends across regions or nations and may destabilize large-scale systems."},
     {"ui/new_ui/disruption/amida_full", "Amida", "#FD1111",
-     "Global: what she is becoming could swallow the world, one coin at a time."},
+     "The known or potential disruption threatens the stability of the entire world."},
     {"ui/new_ui/disruption/obs_full", "Obscurum", "#FD11FA",
-     "Beyond: she leaks past this universe into other timelines, hungry in all of them."},
+     "The known or potential disruption transcends the entire universe and may propagate across multiple "
+     "dimensions or timelines."},
 };
 
 int tier_index(std::string_view tier) {

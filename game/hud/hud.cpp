@@ -183,9 +183,8 @@ Variant Hud::starvation_end_info() {
     info.set("title", "YOU STARVED TO DEATH");
     info.set("subtitle", "No One Helped");
     info.set("desc",
-             "She curled up beside the machine's warm glass and listened to her stomach go quiet. "
-             "People stepped around her all evening, the way they step around a puddle. "
-             "By morning the city had already forgotten the shape she left on the pavement.");
+             "Hunger hollowed you out day by day. Your body finally gave in, unnoticed and unmourned. "
+             "The city continued on as if you were never there.");
     info.set("type", "starve");
     return Variant(std::move(info));
 }

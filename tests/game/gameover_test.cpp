@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.hpp"
+#include "game/hud/hud.hpp"
 #include "game/play/gameover.hpp"
 #include "model/digest.hpp"
 #include "model/progression.hpp"
@@ -8,6 +9,7 @@
 #include "model/transform.hpp"
 #include "support/temp_dir.hpp"
 #include "tests/game/menus_stage.hpp"
+#include "text/translate.hpp"
 
 using namespace rudoz;
 using rudoz::test::MenuRun;
@@ -40,6 +42,18 @@ TEST_F(GameOverTest, ShowsTheTiersCaptureOrTheCustomEnding) {
     EXPECT_EQ(text("Control/Desc"), "C");
     EXPECT_EQ(screen->newtype.str(), "starve");
     EXPECT_TRUE(g.end_info.is_null()) << "read once";
+}
+
+TEST_F(GameOverTest, TheStarvationEndingReadsInTheGamesLanguage) {
+    g.language = "chi";
+    g.end_info = Hud::starvation_end_info();
+    ASSERT_NE(open(), nullptr);
+    for (const char* label : {"Control/Title", "Control/Sub", "Control/Desc"}) {
+        const std::string shown = text(label);
+        EXPECT_EQ(Translate::translate_text("chi", shown), shown) << label;
+        EXPECT_EQ(shown.find("the"), std::string::npos) << label << " is still English: " << shown;
+    }
+    EXPECT_EQ(text("Control/Title"), Translate::translate_text("chi", "YOU STARVED TO DEATH"));
 }
 
 TEST_F(GameOverTest, PenaltiesOfEachEnding) {

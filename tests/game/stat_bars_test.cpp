@@ -10,6 +10,7 @@
 #include "model/progression.hpp"
 #include "model/transform.hpp"
 #include "tests/game/play_stage.hpp"
+#include "text/translate.hpp"
 
 using namespace rudoz;
 using rudoz::test::PlayRun;
@@ -95,4 +96,27 @@ TEST(Disruption, EnteringAtTheTopOfATierThatTheFormPassesRaisesIt) {
               "[color=#FC1131]+200%[/color]");
     w->_on_hover_released();
     EXPECT_FALSE(play.run.node<CanvasItem>("HUD/disruption/Info")->visible());
+}
+
+TEST(Disruption, TheInfoPanelReadsEveryTierInChinese) {
+    for (int n = 1; n <= 6; ++n) {
+        const std::string tier = "tier" + std::to_string(n);
+        SCOPED_TRACE(tier);
+        PlayRun play;
+        play.run.globals.language = "chi";
+        Progression& p = play.run.model.progression();
+        p.anti_disrupt().stop();
+        p.tier = tier;
+        p.value = 0;
+        play.open_place("busy");
+        auto* w = play.run.node<DisruptionWidget>("HUD/disruption");
+        ASSERT_NE(w, nullptr);
+        w->_on_hover_clicked();
+        const std::string english = DisruptionWidget::progress_data(tier).desc;
+        const std::string shown = play.run.node<RichTextLabel>("HUD/disruption/Info/RichLabel")->text();
+        EXPECT_NE(shown, english);
+        EXPECT_EQ(shown, Translate::translate_text("chi", english));
+        const std::string title = play.run.node<RichTextLabel>("HUD/disruption/Info/Title")->text();
+        EXPECT_EQ(title.find(DisruptionWidget::progress_data(tier).title), std::string::npos) << title;
+    }
 }
