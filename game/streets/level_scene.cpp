@@ -9,13 +9,13 @@
 #include "engine/log.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/standins/hover_outline.hpp"
 #include "engine/timer.hpp"
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "game/hud/hud.hpp"
 #include "game/narrative/bg_dialogues.hpp"
+#include "game/npcs/outline.hpp"
 #include "game/shell/animation_catalogue.hpp"
 #include "game/widgets/food_storage.hpp"
 #include "game/widgets/snack_item.hpp"
@@ -46,6 +46,10 @@ void LevelScene::bind_type(TypeBuilder<LevelScene>& t) {
         .handler("_on_show_cup_pressed", &LevelScene::_on_show_cup_pressed)
         .handler("_on_hide_cup_pressed", &LevelScene::_on_hide_cup_pressed)
         .handler("_on_show_box_pressed", &LevelScene::_on_show_box_pressed)
+        .handler("_on_show_box_mouse_entered", &LevelScene::_on_show_box_mouse_entered)
+        .handler("_on_show_box_mouse_exited", &LevelScene::_on_show_box_mouse_exited)
+        .handler("_on_show_cup_mouse_entered", &LevelScene::_on_show_cup_mouse_entered)
+        .handler("_on_show_cup_mouse_exited", &LevelScene::_on_show_cup_mouse_exited)
         .handler("_on_change_pressed", &LevelScene::_on_change_pressed)
         .handler("_on_new_walker_test_pressed", &LevelScene::_on_new_walker_test_pressed)
         .handler("_on_Inventory_pressed", &LevelScene::_on_Inventory_pressed)
@@ -342,6 +346,11 @@ void LevelScene::_on_show_box_pressed() {
     }
     log_warning("street \"" + name() + "\": no storage panel for the begging box");
 }
+
+void LevelScene::_on_show_box_mouse_entered() { set_outline(get_node("BG/Character/Box"), HOVER_OUTLINE); }
+void LevelScene::_on_show_box_mouse_exited() { set_outline(get_node("BG/Character/Box"), 0.0); }
+void LevelScene::_on_show_cup_mouse_entered() { set_outline(get_node("BG/Character/Cup"), HOVER_OUTLINE); }
+void LevelScene::_on_show_cup_mouse_exited() { set_outline(get_node("BG/Character/Cup"), 0.0); }
 
 // --- The cup view -----------------------------------------------------------------
 

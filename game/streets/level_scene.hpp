@@ -44,6 +44,7 @@ public:
     static constexpr double WALK_SECONDS = 3.0;
     static constexpr double COIN_FALL = 700, FOOD_FALL = 140;
     static constexpr int MAX_DRAWN = 10;  // coins of one denomination drawn in the cup view
+    static constexpr double HOVER_OUTLINE = 3.0;  // the outline width while the pointer is on a button
     // The cup view's parallax: the cup and its coins move by a tenth of the
     // pointer's distance from the middle of the screen, the backdrop by a
     // fifteenth. The backdrop is drawn larger round the middle by more than that
@@ -80,6 +81,11 @@ public:
     void _on_show_cup_pressed();
     void _on_hide_cup_pressed();
     void _on_show_box_pressed();
+    // Pointing at the cup or box button outlines the cup or the box it opens.
+    void _on_show_box_mouse_entered();
+    void _on_show_box_mouse_exited();
+    void _on_show_cup_mouse_entered();
+    void _on_show_cup_mouse_exited();
     void _on_change_pressed();
     void _on_new_walker_test_pressed() { create_walker(); }
     void _on_Inventory_pressed() { open_panel(false); }

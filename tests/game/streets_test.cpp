@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/standins/hover_outline.hpp"
 #include "engine/ui/label.hpp"
 #include "game/narrative/bg_dialogues.hpp"
 #include "game/widgets/action_box.hpp"
@@ -15,6 +16,7 @@
 #include "model/save.hpp"
 #include "model/world_tables.hpp"
 #include "tests/game/street_stage.hpp"
+#include "support/ui_driver.hpp"
 
 using namespace rudoz;
 using rudoz::test::shown_rect;
@@ -453,6 +455,35 @@ TEST(Streets, TheBoxButtonOpensTheStoragePanelOnThisStreetsBox) {
     EXPECT_TRUE(storage->showing);
     EXPECT_TRUE(storage->begging_mode);
     EXPECT_EQ(&storage->right_list(), &s.globals.game_data["box_storage"][Key("busy")]);
+}
+
+TEST(Streets, PointingAtTheCupOrBoxButtonOutlinesWhatItOpens) {
+    StreetRun s;
+    s.globals.game_data.set("begging_box_available", true);
+    LevelScene* street = s.open_quiet("main");
+    ASSERT_NE(street, nullptr);
+    s.run.tree.step_frames(1);
+    struct Case {
+        const char* button;
+        const char* sprite;
+    } cases[] = {{"UI/ShowCup", "BG/Character/Cup"}, {"UI/ShowBox", "BG/Character/Box"}};
+    auto width = [&](const char* sprite) {
+        auto* rim = street->get_node_as<HoverOutline>(std::string(sprite) + "/outline");
+        return rim ? rim->width() : 0.0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = street->get_node_as<Control>(c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(width(c.sprite), 0.0);
+        rudoz::test::send_pointer(s.run.gui, s.run.tree.root(), InputEvent::Kind::MouseMotion,
+                                  rudoz::test::centre_of(*button));
+        s.run.tree.step_frames(1);
+        EXPECT_EQ(width(c.sprite), LevelScene::HOVER_OUTLINE);
+        rudoz::test::send_pointer(s.run.gui, s.run.tree.root(), InputEvent::Kind::MouseMotion, Vector2{640, 40});
+        s.run.tree.step_frames(1);
+        EXPECT_EQ(width(c.sprite), 0.0);
+    }
 }
 
 }  // namespace
