@@ -376,6 +376,21 @@ TEST(NpcEncounter, EveryEncounterOpensWithItsPartsAndName) {
     }
 }
 
+// The encounter's name over the scene and the speaker's tag in the talk are one
+// person, named alike in Chinese too (the pregnant woman's husband speaks for her).
+TEST(NpcEncounter, InChineseTheNameOverTheSceneAndTheSpeakersTagAgree) {
+    for (const char* key : {"youngboy", "oldwoman", "starving", "crippled", "eve"}) {
+        NpcRun s;
+        s.globals.language = "chi";
+        NpcScene* scene = s.encounter(key);
+        ASSERT_NE(scene, nullptr) << key;
+        s.run.click("trade");
+        const std::string label = scene->get_node_as<Label>("Name")->text();
+        EXPECT_EQ(s.box()->tag_name()->text(), label) << key;
+        EXPECT_NE(label, NpcScene::tag_of(key)) << key << ": shown in English";
+    }
+}
+
 TEST(NpcEncounter, AFormWithoutABodyShowsTheLabelledStandIn) {
     // A hand-edited save (or a form drawn later) names a form with no body scene:
     // the encounter shows the placeholder where the NPC stands, with a log line.
