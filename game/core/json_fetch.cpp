@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cctype>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "engine/json.hpp"
@@ -80,6 +81,13 @@ bool is_unset_address(const std::string& url) {
     const std::string_view tld = ".example";
     return host.empty() || host == "example" ||
            (host.size() > tld.size() && host.compare(host.size() - tld.size(), tld.size(), tld) == 0);
+}
+
+bool note_unset_address(const std::string& url, const std::string& line) {
+    if (!is_unset_address(url)) return false;
+    static std::set<std::string> noted;  // main thread only, as every fetch
+    if (noted.insert(url).second) log_info(line);
+    return true;
 }
 
 Variant read_fetched_body(const std::string& body) {

@@ -30,6 +30,11 @@ bool get_json(Node& owner, const std::string& url, const std::vector<std::string
 // (such a name never resolves, so asking it only waits and fails).
 bool is_unset_address(const std::string& url);
 
+// Whether `url` is unset, as above; the first time in a run that an unset
+// address is met, `line` is logged at info level (the caller then neither asks
+// nor opens it, and says so in `line`).
+bool note_unset_address(const std::string& url, const std::string& line);
+
 // "success", "cant_connect", "timeout", "cant_resolve" or "failed".
 const char* http_result_name(HttpResponse::Result r);
 

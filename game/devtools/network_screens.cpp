@@ -35,9 +35,16 @@ void WebSender::ready() {
     if (auto* input = get_node_as<TextEdit>("Input")) input->set_text(variant_to_json(body).dump());
 }
 
+namespace {
+// An unset sheet address is never asked (it could only wait and fail).
+bool sheet_unset(const std::string& url) {
+    return note_unset_address(url, "sheet: no address is set for the sheet; nothing is sent to it or asked of it");
+}
+}  // namespace
+
 void WebSender::_on_upload_pressed() {
     // One request at a time: an upload asked for meanwhile is dropped.
-    if (!http_ || http_->busy()) return;
+    if (!http_ || http_->busy() || sheet_unset(url)) return;
     const auto* input = get_node_as<TextEdit>("Input");
     const JsonParseResult parsed = parse_json_text(input ? input->text() : std::string());
     body = parsed.value ? *parsed.value : Variant();
@@ -46,7 +53,7 @@ void WebSender::_on_upload_pressed() {
 
 void WebSender::_on_download_pressed() {
     if (auto* output = get_node_as<TextEdit>("Output")) output->set_text("");
-    if (!http_) return;
+    if (!http_ || sheet_unset(url)) return;
     if (!http_->request(url + "?sheet=Sheet1")) log_error("sheet download: the request could not be started (busy)");
 }
 
@@ -74,6 +81,10 @@ void WebSender::_on_request_completed(HttpResponse::Result result, int code, con
 }
 
 void WebGet::ready() {
+    if (note_unset_address(Credits::patrons_url, "web get: no address is set for the patron list; it is not asked for")) {
+        answered = true;
+        return;
+    }
     NodeRef<WebGet> self(this);
     get_json(*this, Credits::patrons_url, {}, [self](const Variant& result) {
         if (!self) return;

@@ -7,10 +7,11 @@
 // node carries one request at a time: a download asked for meanwhile is
 // refused (logged), an upload is dropped. Every failure is one line on the
 // error channel and the screen stays usable; the request node's own time-out
-// ends a silent endpoint. Nodes: Input, Output, Upload, Download.
+// ends a silent endpoint. An unset sheet address (`is_unset_address`) is never
+// asked: one info line a run says so. Nodes: Input, Output, Upload, Download.
 //
 // WebGet ("misc/web_get"): fetches the patron list (the credits' own address)
-// and prints each patron's "Name" to the console.
+// and prints each patron's "Name" to the console; an unset address is not asked.
 #include <string>
 #include <vector>
 

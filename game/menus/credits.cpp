@@ -112,10 +112,8 @@ void Credits::ready() {
 
 void Credits::fetch(const std::string& url, const char* list, bool (*usable)(const Variant&),
                     void (Credits::*then)(const Variant&)) {
-    if (!given_up().count(url) && is_unset_address(url)) {
-        log_info(std::string("credits: no address is set for the ") + list + "; it is not asked for");
+    if (note_unset_address(url, std::string("credits: no address is set for the ") + list + "; it is not asked for"))
         given_up().insert(url);
-    }
     if (given_up().count(url)) {
         // Answered later, as a request is, once the roll stands.
         call_deferred([this, then] { (this->*then)(Variant()); });

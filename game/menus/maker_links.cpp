@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/core/json_fetch.hpp"
 #include "game/core/usage_reports.hpp"
 #include "model/globals.hpp"
 #include "model/model.hpp"
@@ -39,6 +40,9 @@ void open_maker_link(Node& from, std::string_view key, std::string_view source, 
         in.version_name = g.version_name;
         reporter_of(*tree)->click_tracker(in);
     }
+    // A page whose address is not filled in yet is not opened (the button stays).
+    if (note_unset_address(url, "links: no address is set for the " + std::string(key) + " page; it is not opened"))
+        return;
     if (!platform::open_url(url)) log_warning("could not open " + std::string(key) + " page");
 }
 

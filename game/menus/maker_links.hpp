@@ -1,7 +1,7 @@
 #pragma once
 // The maker's pages, by kind: build settings, like the report endpoints. The
 // link bar and the platforms popup open them in the system browser after a
-// link-click report. Only web addresses are ever opened.
+// link-click report. Only web addresses are ever opened, and only set ones.
 #include <array>
 #include <string>
 #include <string_view>
@@ -48,7 +48,8 @@ inline constexpr const char* PROGRESS_ENDPOINT = "";
 }  // namespace maker_links
 
 // Sends the link-click report (key, source) through the tree's UsageReporter,
-// then opens `url` in the system browser. The page opens whatever the report does.
+// then opens `url` in the system browser. The page opens whatever the report does;
+// an unset address (`is_unset_address`) is never opened, and said once a run.
 void open_maker_link(Node& from, std::string_view key, std::string_view source, const std::string& url);
 
 }  // namespace rudoz

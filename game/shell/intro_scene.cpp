@@ -7,6 +7,7 @@
 #include "engine/platform.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/core/json_fetch.hpp"
 #include "game/shell/dlc_loader.hpp"
 #include "game/shell/time_ago.hpp"
 #include "game/widgets/action_box.hpp"
@@ -137,7 +138,9 @@ void IntroScene::load_game(const std::string&) {
 }
 
 void IntroScene::_action_done(const Variant& code, bool answer) {
-    if (code.str() == "outdated" && answer) platform::open_url(download_page);
+    if (code.str() != "outdated" || !answer) return;
+    if (!note_unset_address(download_page, "boot: no address is set for the download page; it is not opened"))
+        platform::open_url(download_page);
 }
 
 void IntroScene::input(InputEvent& event) {

@@ -152,7 +152,7 @@ TEST_F(BootFixture, SkipGoesToTheMenuAtOnce) {
 TEST_F(BootFixture, WebBuildsAskWhetherToDownloadTheOtherVersions) {
     tree.set_wall_clock(std::make_shared<FixedWallClock>(date_to_unix(IntroScene::notice_date()) + 200 * 86400));
     platform::set_os_name_override("Web");
-    IntroScene* intro = boot();
+    IntroScene* intro = boot({{"download_page", Variant("https://127.0.0.1/download")}});
     auto* box = intro->get_node_as<ActionBox>("action_box");
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->showing);
@@ -168,4 +168,20 @@ TEST_F(BootFixture, WebBuildsAskWhetherToDownloadTheOtherVersions) {
     platform::set_os_name_override("Linux");
     IntroScene* desktop = boot();
     EXPECT_FALSE(desktop->get_node_as<ActionBox>("action_box")->showing);
+}
+
+TEST_F(BootFixture, AnUnsetDownloadPageIsNeverOpenedAndSaidOnceARun) {
+    tree.set_wall_clock(std::make_shared<FixedWallClock>(date_to_unix(IntroScene::notice_date()) + 200 * 86400));
+    platform::set_os_name_override("Web");
+    LogCapture log;
+    for (int boot_no = 0; boot_no < 2; ++boot_no) {
+        IntroScene* intro = boot({{"download_page", Variant("https://unset-download-test.example/download")}});
+        auto* box = intro->get_node_as<ActionBox>("action_box");
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->showing);
+        box->_on_confirm_pressed();
+        EXPECT_FALSE(tree.paused());
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(log.count("no address is set for the download page"), 1u);
 }

@@ -101,6 +101,28 @@ TEST_F(SheetScreen, ASecondRequestWhileOneIsUnderWayIsRefused) {
     EXPECT_EQ(server.received().size(), 1u);
 }
 
+TEST_F(SheetScreen, AnUnsetSheetAddressIsNeverAskedAndSaidOnceARun) {
+    LogCapture log;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        WebSender* s = open("https://unset-sheet-test.example/sheet");
+        ASSERT_NE(s, nullptr);
+        for (const char* button : {"Upload", "Download"}) {
+            run.click(s->get_node_as<Control>(button));
+            EXPECT_FALSE(s->request_node()->busy()) << button << " asked the unset address";
+        }
+        run.tree.step_frames(5);
+        EXPECT_EQ(output(s), "");
+    }
+    EXPECT_EQ(log.count("no address is set for the sheet"), 1u);
+    EXPECT_EQ(log.count("Request failed"), 0u);
+    for (const LogCapture::Line& l : log.lines()) {
+        if (l.text.find("no address is set") != std::string::npos) {
+            EXPECT_EQ(l.level, LogLevel::Info);
+        }
+    }
+}
+
 namespace {
 
 struct PatronFetch : rudoz::test::MenusOverHttp {
@@ -137,4 +159,17 @@ TEST_F(PatronFetch, PrintsTheNamesOfAListAndNothingElse) {
     EXPECT_TRUE(log.contains("JSON parse error at line"));
     // The request node is gone with its answer.
     for (Node* c : g->children()) EXPECT_TRUE(c->is_queued_for_deletion() || !dynamic_cast<HttpRequestNode*>(c));
+}
+
+TEST_F(PatronFetch, AnUnsetAddressIsNeverAsked) {
+    LogCapture log;
+    for (int opening = 0; opening < 2; ++opening) {
+        WebGet* g = fetch("https://unset-patrons-test.example/patrons.json");
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->answered);
+        EXPECT_TRUE(g->names.empty());
+        for (Node* c : g->children()) EXPECT_FALSE(dynamic_cast<HttpRequestNode*>(c)) << "a request was made";
+    }
+    EXPECT_EQ(log.count("no address is set for the patron list"), 1u);
+    EXPECT_EQ(log.count("Request failed"), 0u);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/json.hpp"
+#include "engine/log.hpp"
 #include "engine/net/http_request.hpp"
 #include "engine/platform.hpp"
+#include "game/core/json_fetch.hpp"
 #include "game/core/usage_reports.hpp"
 #include "game/menus/link_bar.hpp"
 #include "game/menus/main_menu.hpp"
@@ -41,18 +43,25 @@ struct Links : rudoz::test::MenusOverHttp {
     void pump(size_t n) {
         run_frames_until(run.tree, 400, [&] { return server.received().size() >= n && !reporting(); });
     }
+    // The pages a click on `url` leaves open: none while the address is unset.
+    std::vector<std::string> pages_after(std::vector<std::string> before, const std::string& url) const {
+        if (!is_unset_address(url)) before.push_back(url);
+        return before;
+    }
 };
 
 }  // namespace
 
-TEST_F(Links, EveryLinkBarButtonReportsItsKeyThenOpensItsPage) {
+TEST_F(Links, EveryLinkBarButtonReportsItsKeyThenOpensItsPageOnceItsAddressIsSet) {
     run.open(MainMenu::SCENE);
     size_t n = 0;
     for (const MakerLink& link : maker_links::LINK_BAR) {
         SCOPED_TRACE(link.key);
+        const std::vector<std::string> expected = pages_after(opened, link.url);
+        EXPECT_TRUE(run.node<Control>(std::string("external_links/") + link.key)->is_visible_in_tree());
         run.click(std::string("external_links/") + link.key);
-        ASSERT_EQ(opened.size(), ++n);
-        EXPECT_EQ(opened.back(), link.url);
+        ++n;
+        EXPECT_EQ(opened, expected);
         pump(n);
         ASSERT_EQ(server.received().size(), n);
         const Json report = Json::parse(server.received().back().body);
@@ -72,7 +81,7 @@ TEST_F(Links, PopupAndPauseMenuLinksCarryTheirSource) {
     pump(1);
     ASSERT_EQ(server.received().size(), 1u);
     EXPECT_EQ(Json::parse(server.received()[0].body)["source"], "popup");
-    EXPECT_EQ(opened.back(), maker_links::POPUP[2].url);
+    EXPECT_EQ(opened, pages_after({}, maker_links::POPUP[2].url));
     run.click("popup/Frame/Close");
     run.tree.advance(1.0);
     EXPECT_FALSE(popup->showing);
@@ -81,22 +90,38 @@ TEST_F(Links, PopupAndPauseMenuLinksCarryTheirSource) {
     auto* pause = dynamic_cast<PauseMenu*>(run.open(PauseMenu::SCENE));
     ASSERT_NE(pause, nullptr);
     pause->show_panel(true);
+    const std::vector<std::string> expected = pages_after(opened, maker_links::link_steam);
     run.click("Frame/Download");
     pump(2);
     ASSERT_EQ(server.received().size(), 2u);
     const Json report = Json::parse(server.received()[1].body);
     EXPECT_EQ(report["key"], "steam");
     EXPECT_EQ(report["source"], "pause");
-    EXPECT_EQ(opened.back(), maker_links::link_steam);
+    EXPECT_EQ(opened, expected);
 }
 
 TEST_F(Links, ARefusedReportEndpointStillOpensThePageAndChangesNothing) {
     reporter->click_endpoint = LocalHttpServer::refused_url("/click");
-    run.open(MainMenu::SCENE);
+    Node* menu = run.open(MainMenu::SCENE);
+    ASSERT_NE(menu, nullptr);
     const Variant record = run.globals.game_data;
-    run.click("external_links/website");
+    open_maker_link(*menu, "website", "menu", server.url("/home"));
     run_frames_until(run.tree, 400, [&] { return !reporting(); });
-    EXPECT_EQ(opened, std::vector<std::string>{"https://rudoz.example/"});
+    EXPECT_EQ(opened, std::vector<std::string>{server.url("/home")});
     EXPECT_EQ(run.globals.game_data, record);
     EXPECT_TRUE(run.switched.empty());
+}
+
+TEST_F(Links, AnUnsetPageIsReportedButNeverOpenedAndSaidOnceARun) {
+    Node* menu = run.open(MainMenu::SCENE);
+    ASSERT_NE(menu, nullptr);
+    LogCapture log;
+    for (size_t click = 1; click <= 2; ++click) {
+        open_maker_link(*menu, "website", "menu", "https://unset-links-test.example/");
+        pump(click);
+        EXPECT_EQ(server.received().size(), click) << "the click is still reported";
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(log.count("no address is set for the website page"), 1u);
+    EXPECT_FALSE(log.contains("could not open"));
 }
