@@ -76,7 +76,10 @@ void CoinSlot::show_coinslot() {
     set_label(money_label_, format_number_with_commas(total_coins));
     fill_table(wallet());
     showing = true;
+    // Reopened while still sliding away, the slide's end never comes: the new
+    // showing takes its own payment.
     hiding = false;
+    confirm = false;
     if (anim_) anim_->play("intro");
 }
 

@@ -256,5 +256,23 @@ TEST(CoinSlot, RandomPaymentsNeitherCreateNorLoseYen) {
     }
 }
 
+// The player may open the panel again while it is still sliding away after a
+// payment: the new showing takes a payment like any other.
+TEST(CoinSlot, ReopenedWhileHidingItStillConfirms) {
+    SlotStage s;
+    s.set_wallet({{100, 3}});
+    s.open();
+    s.insert(100);
+    s.click(s.slot->get_node_as<Control>("Confirm"));
+    EXPECT_EQ(s.confirmed, std::vector<int64_t>{100});
+    s.tree.advance(0.1);  // the slide out has not ended
+    s.open();
+    s.insert(100);
+    EXPECT_EQ(s.slot->amount, 100);
+    s.click(s.slot->get_node_as<Control>("Confirm"));
+    EXPECT_EQ(s.confirmed, (std::vector<int64_t>{100, 100}));
+    EXPECT_EQ(s.count(100), 1);
+}
+
 }  // namespace
 }  // namespace rudoz::test
