@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.hpp"
+#include "engine/ui/texture_rect.hpp"
 #include "game/cloner/clone_jobs.hpp"
 #include "game/cloner/item_cloner.hpp"
 #include "game/dialogue/dialogue_ui.hpp"
@@ -155,6 +156,32 @@ TEST_F(ClonerScene, CrumpledPaperComesBackWithTheSameNoteWithinTwoSeconds) {
     ASSERT_EQ(inv.size(), 2u);
     EXPECT_EQ(inv[0].at(2)["note"].as_int(), 12);
     EXPECT_EQ(inv[1].at(2)["note"].as_int(), 12);
+}
+
+TEST_F(ClonerScene, TheJobsPictureStaysInItsPanelBesideItsText) {
+    m.running_game();
+    // A bottled eye's picture is taller than the panel's picture box.
+    Variant job = cloner::make_job(m.model().vender().get_new_item("bottledeye"), 900.0);
+    job.set("val", Variant(int64_t(900)));
+    queue() = Variant(Dictionary{{"3600s1234", job}});
+    enter();
+    m.seconds(0.6);
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_TRUE(panel()->complete());
+    auto rect_of = [](const Control& c) {
+        const Vector2 a = c.global_transform().apply({0, 0});
+        return Rect2{a, c.global_transform().apply(c.combined_size()) - a};
+    };
+    const Rect2 frame = rect_of(*panel()->get_node_as<Control>("Frame"));
+    const Rect2 pic = rect_of(*panel()->get_node_as<Control>("Progress/PicBox"));
+    EXPECT_FALSE(panel()->get_node_as<TextureRect>("Progress/PicBox")->texture().empty());
+    const bool inside = pic.position.x >= frame.position.x && pic.position.y >= frame.position.y &&
+                        pic.position.x + pic.size.x <= frame.position.x + frame.size.x &&
+                        pic.position.y + pic.size.y <= frame.position.y + frame.size.y;
+    EXPECT_TRUE(inside) << "the picture reaches " << pic.position.y + pic.size.y << " below a frame ending at "
+                                     << frame.position.y + frame.size.y;
+    for (const char* beside : {"Progress/Label", "Progress", "Done"})
+        EXPECT_FALSE(pic.intersects(rect_of(*panel()->get_node_as<Control>(beside)))) << "the picture covers " << beside;
 }
 
 TEST_F(ClonerScene, TheTreeHoldsOneJobAndSpeaksWhenFull) {
