@@ -245,7 +245,7 @@ void ItemCloner::toggle_inventory() {
 }
 
 void ItemCloner::_on_ItemGallery_clicked(ItemCell* cell, const Variant& record) {
-    active_item = cell;
+    active_item = NodeRef<ItemCell>(cell);
     active_item_data = record;
     if (FoodViewer* v = viewer()) v->update_viewer(cell);
     hide_unused_buttons();
@@ -270,7 +270,7 @@ void ItemCloner::add_cloner() {
         log_warning("cloner: the selected item is no longer in the inventory");
         return;
     }
-    active_item = nullptr;
+    active_item.reset();
     active_item_data = Variant();
     rebuild_pager();
 
@@ -287,9 +287,10 @@ void ItemCloner::add_cloner() {
 void ItemCloner::_on_inspect_pressed() {
     Globals* g = globals_of(*this);
     auto* v = get_node_as<ItemViewer>("ItemViewer");
-    if (!g || g->new_game || !active_item || !v) return;
+    ItemCell* cell = active_item.get();
+    if (!g || g->new_game || !cell || cell->is_queued_for_deletion() || !v) return;
     v->inspect = true;
-    v->show_item(active_item);
+    v->show_item(cell);
 }
 
 void ItemCloner::_on_map_pressed() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/canvas_item.hpp"
+#include "engine/node_ref.hpp"
 #include "engine/ui/control.hpp"
 #include "engine/variant.hpp"
 
@@ -65,7 +66,8 @@ public:
     static constexpr double SLIDE_SECONDS = 0.3;
 
     bool inventory_open = false;
-    ItemCell* active_item = nullptr;
+    // The picked cell, gone when its page is turned or the pager rebuilt.
+    NodeRef<ItemCell> active_item;
     Variant active_item_data;
 
     void _on_Tree_pressed();

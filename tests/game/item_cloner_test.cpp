@@ -10,6 +10,7 @@
 #include "game/dialogue/dialogue_ui.hpp"
 #include "game/widgets/food_viewer.hpp"
 #include "game/widgets/item_gallery.hpp"
+#include "game/widgets/item_viewer.hpp"
 #include "tests/game/machine_stage.hpp"
 
 namespace rudoz::test {
@@ -182,6 +183,32 @@ TEST_F(ClonerScene, TheJobsPictureStaysInItsPanelBesideItsText) {
                                      << frame.position.y + frame.size.y;
     for (const char* beside : {"Progress/Label", "Progress", "Done"})
         EXPECT_FALSE(pic.intersects(rect_of(*panel()->get_node_as<Control>(beside)))) << "the picture covers " << beside;
+}
+
+// The picked cell goes with its page; Inspect then has nothing to show, and
+// Clone still takes the picked item.
+TEST_F(ClonerScene, APickedCellTurnedAwayIsNotInspected) {
+    m.running_game();
+    for (const char* code : {"banana", "barbecue", "bottledeye", "grubsushi", "tacos", "fishheads", "balut", "darksidecola",
+                             "bluecheese"})
+        hold(m.model().vender().get_new_item(code));
+    enter();
+    m.click("BG/Tree");
+    m.seconds(0.5);
+    ASSERT_TRUE(tree_scene()->inventory_open);
+    const Variant picked = gallery()->cells().front()->info;
+    m.run->click(gallery()->cells().front()->button());
+    m.tree().step_frames(1);
+    m.click("ItemGallery/Next");
+    m.tree().step_frames(2);
+    ASSERT_EQ(gallery()->page_idx, 1);
+    m.run->click(viewer()->inspect_button());
+    m.tree().step_frames(1);
+    EXPECT_FALSE(m.node<ItemViewer>("ItemViewer")->showing);
+    m.run->click(viewer()->consume_button());
+    m.seconds(0.5);
+    ASSERT_EQ(queue().size(), 1u);
+    EXPECT_EQ(queue().dict().begin()->second["item"], picked);
 }
 
 TEST_F(ClonerScene, TheTreeHoldsOneJobAndSpeaksWhenFull) {
