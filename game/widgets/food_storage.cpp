@@ -44,6 +44,8 @@ void FoodStorage::ready() {
         if (BaseButton* b = viewer_->inspect_button()) b->pressed.connect(this, [this] { _on_inspect(); });
     }
     if (item_viewer_) item_viewer_->view.connect(this, [this](Variant r) { _on_item_viewer_view(r); });
+    // Its captions are its own to translate, whatever the host does with its tree.
+    Translate::translate_nodes(language_of(*this), *this);
 
     parts_.park(left_, {AWAY, 0});
     parts_.park(viewer_, {0, -AWAY});

@@ -112,6 +112,16 @@ TEST_F(StoragePanel, TheStoragePaneIsTitledInChineseInAChineseGame) {
     EXPECT_EQ(title->text(), "储藏箱");
 }
 
+// Whichever host holds it, the panel's own captions read in the game's language.
+TEST_F(StoragePanel, ItsCaptionsReadChineseInAChineseGame) {
+    enter("livingroom");
+    stage->globals.language = "chi";
+    open();
+    auto* title = panel->inventory_pane()->get_node_as<Label>("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "物品栏");
+}
+
 TEST_F(StoragePanel, TogglingAndTheFirstGame) {
     enter("livingroom");
     stage->globals.new_game = true;
