@@ -89,8 +89,8 @@ bool WindowFrontend::record_frame() {
 // it) hides is not drawn, and then neither is the clear under it, unless the
 // window's shape leaves bars beside the canvas. On a software GL each of these
 // costs about as much as the present. Where the window keeps its last frame
-// and the change from it is bounded, only the changed part is redrawn over
-// the kept frame, and only that part presented.
+// and the change from it is bounded by less than the whole window, only the
+// changed part is redrawn over the kept frame, and only that part presented.
 void WindowFrontend::replay_recorded(bool whole) {
     const size_t cover = frame_.last_cover(Rect2{{0, 0}, Canvas::LOGICAL_SIZE}, SdlCanvas::opaque);
     int w = 0, h = 0;
@@ -115,14 +115,19 @@ void WindowFrontend::replay_recorded(bool whole) {
         }
         const double s = double(w) / Canvas::LOGICAL_SIZE.x;
         const int px0 = int(std::floor(x0 * s)) - 1, py0 = int(std::floor(y0 * s)) - 1;
-        part_ = SDL_Rect{px0, py0, int(std::ceil(x1 * s)) + 1 - px0, int(std::ceil(y1 * s)) + 1 - py0};
-        SdlCanvas& canvas = window_->canvas();
-        canvas.set_bounds(Rect2{{x0, y0}, {x1 - x0, y1 - y0}});
-        canvas.set_clip(std::nullopt);
-        frame_.replay(canvas, cover);
-        canvas.set_bounds(std::nullopt);
-        canvas.set_clip(canvas.clip());
-        return;
+        const int px1 = int(std::ceil(x1 * s)) + 1, py1 = int(std::ceil(y1 * s)) + 1;
+        // A part as large as the window is a whole frame, and a whole frame
+        // swaps: an X server may refuse to copy a whole 1080p frame as a part.
+        if (px0 > 0 || py0 > 0 || px1 < w || py1 < h) {
+            part_ = SDL_Rect{px0, py0, px1 - px0, py1 - py0};
+            SdlCanvas& canvas = window_->canvas();
+            canvas.set_bounds(Rect2{{x0, y0}, {x1 - x0, y1 - y0}});
+            canvas.set_clip(std::nullopt);
+            frame_.replay(canvas, cover);
+            canvas.set_bounds(std::nullopt);
+            canvas.set_clip(canvas.clip());
+            return;
+        }
     }
     if (cover == frame_.size() || !canvas_fills_window) window_->begin_frame(clear_);
     frame_.replay(window_->canvas(), cover == frame_.size() ? 0 : cover);

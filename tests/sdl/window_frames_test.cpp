@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/frame_record.hpp"
@@ -27,6 +28,21 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 namespace {
 
+// Rows of two saved frames that differ.
+int differing_rows(const fs::path& a_png, const fs::path& b_png) {
+    SDL_Surface* a = IMG_Load(a_png.string().c_str());
+    SDL_Surface* b = IMG_Load(b_png.string().c_str());
+    if (!a || !b) return -1;
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+    int rows = ca->w == cb->w && ca->h == cb->h ? 0 : -1;
+    for (int y = 0; rows >= 0 && y < ca->h; ++y)
+        rows += std::memcmp(static_cast<uint8_t*>(ca->pixels) + y * ca->pitch,
+                            static_cast<uint8_t*>(cb->pixels) + y * cb->pitch, size_t(ca->w) * 4) != 0;
+    for (SDL_Surface* s : {a, b, ca, cb}) SDL_FreeSurface(s);
+    return rows;
+}
+
 class WindowFrames : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +51,7 @@ protected:
         dir_ = fs::path(tmp ? tmp : "/tmp") / ("window_frames_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         WindowOptions o;
+        o.size_index = size_index();
         o.picture_cache = "";  // every picture is rasterised
         o.baked_pictures = "";
         window_ = WindowFrontend::open(tree_, o);
@@ -56,6 +73,8 @@ protected:
         window_.reset();
         fs::remove_all(dir_);
     }
+    // The window size, an index of WINDOW_SIZES.
+    virtual int size_index() const { return 1; }
     // Pixels brighter than the clear colour in a rectangle of the saved frame.
     int lit(int x0, int y0, int x1, int y1) {
         const fs::path shot = dir_ / "frame.png";
@@ -74,11 +93,56 @@ protected:
         return n;
     }
 
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool in_part;  // presented as a part where the window keeps its frame
+    };
+    // A backdrop over the whole canvas and a small title on it, drawn once.
+    void show_backdrop_and_title() {
+        auto scene = std::make_unique<Node2D>("scene");
+        backdrop_ = scene->make_child<Sprite>("Backdrop");
+        backdrop_->set_texture("menus/main_menu_bg");
+        backdrop_->set_centered(false);
+        title_ = scene->make_child<Sprite>("Title");
+        title_->set_texture("ui/button_normal");
+        title_->set_centered(false);
+        title_->set_position({100.5, 100});
+        title_->set_scale({0.56, 0.56});
+        tree_.change_scene_to(std::move(scene));
+        tree_.frame(SceneTree::FIXED_STEP);
+        window_->draw_frame();
+    }
+    // Each change is drawn and presented once, in part or whole as it says;
+    // idle frames after it present nothing new; and the frame left is exactly
+    // the one all drawn (no stale or blank part).
+    void expect_frames_as_if_all_drawn(const std::vector<Change>& changes) {
+        const bool keeps = window_->window().keeps_frame();
+        for (const Change& c : changes) {
+            c.change();
+            const uint64_t drawn = window_->frames_drawn(), in_part = window_->frames_in_part();
+            const uint64_t presents = window_->window().presents();
+            const fs::path shot = dir_ / "next.png", whole = dir_ / "whole.png";
+            ASSERT_TRUE(window_->save_screenshot(shot.string()));
+            window_->draw_frame();
+            EXPECT_EQ(window_->frames_drawn(), drawn + 1) << c.what;
+            EXPECT_EQ(window_->window().presents(), presents + 1) << c.what;
+            EXPECT_EQ(window_->frames_in_part(), in_part + (keeps && c.in_part ? 1 : 0)) << c.what;
+            window_->draw_frame();
+            window_->draw_frame();
+            EXPECT_EQ(window_->frames_drawn(), drawn + 1) << c.what << ": an idle frame presents nothing new";
+            ASSERT_TRUE(window_->draw_and_save(whole.string()));
+            EXPECT_EQ(differing_rows(shot, whole), 0) << c.what;
+        }
+    }
+
     fs::path dir_;
     SceneTree tree_;
     std::unique_ptr<WindowFrontend> window_;
     Sprite* shown_ = nullptr;
     Sprite* hidden_ = nullptr;
+    Sprite* backdrop_ = nullptr;
+    Sprite* title_ = nullptr;
 };
 
 }  // namespace
@@ -180,22 +244,6 @@ TEST_F(WindowFrames, APictureDrawnPixelForPixelIsSampledNearestAndLooksTheSame) 
     }
 }
 
-namespace {
-// Rows of two saved frames that differ.
-int differing_rows(const fs::path& a_png, const fs::path& b_png) {
-    SDL_Surface* a = IMG_Load(a_png.string().c_str());
-    SDL_Surface* b = IMG_Load(b_png.string().c_str());
-    if (!a || !b) return -1;
-    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-    int rows = ca->w == cb->w && ca->h == cb->h ? 0 : -1;
-    for (int y = 0; rows >= 0 && y < ca->h; ++y)
-        rows += std::memcmp(static_cast<uint8_t*>(ca->pixels) + y * ca->pitch,
-                            static_cast<uint8_t*>(cb->pixels) + y * cb->pitch, size_t(ca->w) * 4) != 0;
-    for (SDL_Surface* s : {a, b, ca, cb}) SDL_FreeSurface(s);
-    return rows;
-}
-}  // namespace
 
 // What an opaque picture over the whole canvas hides (the pictures below it,
 // the clear) is not drawn, and the frame looks exactly as when all is drawn.
@@ -239,50 +287,50 @@ TEST_F(WindowFrames, WhatABackdropHidesIsLeftOutAndTheFrameLooksTheSame) {
 // the one all drawn (no stale or blank part), and an idle frame presents
 // nothing new.
 TEST_F(WindowFrames, AChangeRedrawsItsPartOnTheNextFrameAndLooksAsIfAllWereDrawn) {
-    auto scene = std::make_unique<Node2D>("scene");
-    auto* backdrop = scene->make_child<Sprite>("Backdrop");
-    backdrop->set_texture("menus/main_menu_bg");
-    backdrop->set_centered(false);
-    auto* title = scene->make_child<Sprite>("Title");
-    title->set_texture("ui/button_normal");
-    title->set_centered(false);
-    title->set_position({100.5, 100});
-    title->set_scale({0.56, 0.56});
-    tree_.change_scene_to(std::move(scene));
-    tree_.frame(SceneTree::FIXED_STEP);
-    window_->draw_frame();
-    const bool keeps = window_->window().keeps_frame();
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        bool in_part;
-    };
-    const Case cases[] = {
-        {"the title fading", [&] { title->set_modulate(Color{1, 1, 1, 0.55f}); }, true},
-        {"the title back", [&] { title->set_modulate(COLOR_WHITE); }, true},
-        {"the title moved", [&] { title->set_position({417.25, 333}); }, true},
-        {"the title hidden", [&] { title->set_visible(false); }, false},
-        {"the title shown", [&] { title->set_visible(true); }, false},
+    show_backdrop_and_title();
+    expect_frames_as_if_all_drawn({
+        {"the title fading", [&] { title_->set_modulate(Color{1, 1, 1, 0.55f}); }, true},
+        {"the title back", [&] { title_->set_modulate(COLOR_WHITE); }, true},
+        {"the title moved", [&] { title_->set_position({417.25, 333}); }, true},
+        {"the title hidden", [&] { title_->set_visible(false); }, false},
+        {"the title shown", [&] { title_->set_visible(true); }, false},
         {"another presenting over the window",
          [&] {
              window_->window().begin_frame(Color{0, 0, 0, 1});
              window_->window().present();
          },
          false},
-    };
-    for (const Case& c : cases) {
-        c.change();
-        const uint64_t drawn = window_->frames_drawn(), in_part = window_->frames_in_part();
-        const fs::path shot = dir_ / "next.png", whole = dir_ / "whole.png";
-        ASSERT_TRUE(window_->save_screenshot(shot.string()));
-        window_->draw_frame();
-        EXPECT_EQ(window_->frames_drawn(), drawn + 1) << c.what;
-        EXPECT_EQ(window_->frames_in_part(), in_part + (keeps && c.in_part ? 1 : 0)) << c.what;
-        // Idle: nothing new presented.
-        window_->draw_frame();
-        window_->draw_frame();
-        EXPECT_EQ(window_->frames_drawn(), drawn + 1) << c.what;
-        ASSERT_TRUE(window_->draw_and_save(whole.string()));
-        EXPECT_EQ(differing_rows(shot, whole), 0) << c.what;
-    }
+    });
+}
+
+namespace {
+// The window at its largest size, 1920x1080: the size of the tests' screen.
+class WindowFramesFullHd : public WindowFrames {
+protected:
+    int size_index() const override { return 2; }
+};
+}  // namespace
+
+// At 1920x1080 too, a small change redraws and presents its part over the kept
+// frame and a change over the whole canvas presents the whole frame by a swap
+// (copying a whole frame as a part is what the X server may refuse); every
+// frame left is exactly the one all drawn.
+TEST_F(WindowFramesFullHd, PartsAndWholeFramesLookAsIfAllWereDrawn) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_->window().renderer(), &w, &h);
+    ASSERT_EQ(w, 1920);
+    ASSERT_EQ(h, 1080);
+    show_backdrop_and_title();
+    expect_frames_as_if_all_drawn({
+        {"the title fading", [&] { title_->set_modulate(Color{1, 1, 1, 0.55f}); }, true},
+        {"the title moved to the far corner", [&] { title_->set_position({1100.25, 640}); }, true},
+        {"the backdrop darkened", [&] { backdrop_->set_modulate(Color{0.6f, 0.6f, 0.6f, 1}); }, false},
+        {"the title fading back", [&] { title_->set_modulate(COLOR_WHITE); }, true},
+        {"the backdrop and the title changed together",
+         [&] {
+             backdrop_->set_modulate(COLOR_WHITE);
+             title_->set_position({300, 200});
+         },
+         false},
+    });
 }
