@@ -4,7 +4,6 @@ slot panel and its slot plate, the exchange popup, the wallet view's purse and
 the girl's hands of the item viewer. Run from the repository root; it rewrites
 assets/ui/coin_slot/*.svg, assets/ui/coin_trade/panel.svg,
 assets/ui/wallet_view/panel.svg and assets/ui/item_viewer/*.svg."""
-import math
 import os
 import sys
 
@@ -90,12 +89,15 @@ def purse():
     inner = [(56, 96), (w // 2, 82), (w - 58, 98), (w - 52, h - 86), (w // 2, h - 62), (54, h - 88)]
     parts.append(shape(wobble(inner, step=36, amp=1.2), "#3f2850", width=3))
     parts.append('<ellipse cx="%d" cy="%d" rx="320" ry="240" fill="#2b1b36" opacity="0.7"/>' % (w // 2, h // 2 + 20))
-    # stitches round the opening and two patches
+    # stitches along the opening's rim, below the title's band (y 30..70), and two patches
+    rim = inner[:3]
     for i in range(26):
         a = i / 26
-        x = 40 + a * (w - 80)
-        y = 70 - 18 * math.sin(math.pi * a)
-        parts.append(line([(x, y), (x + 14, y + 2)], stroke="#57505c", width=1.5))
+        x = 64 + a * (w - 142)
+        (xa, ya), (xb, yb) = (rim[0], rim[1]) if x < rim[1][0] else (rim[1], rim[2])
+        slope = (yb - ya) / (xb - xa)
+        y = ya + slope * (x - xa) - 7
+        parts.append(line([(x, y), (x + 14, y + slope * 14)], stroke="#57505c", width=1.5))
     parts.append(shape(wobble([(600, 560), (700, 552), (706, 606), (604, 612)], amp=0.8, step=14), "#b59a86", width=2))
     parts.append(shape(wobble([(90, 520), (160, 512), (168, 570), (96, 578)], amp=0.8, step=14), "#7d5690", width=2))
     for x, y in ((616, 570), (680, 566), (108, 530), (150, 560)):
