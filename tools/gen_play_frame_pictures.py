@@ -401,6 +401,11 @@ def play_frame():
     save("play_frame/transform_flash", 400, 400, "the morph's flash of sickly light", rays + glow(200, 200, 200, "#d8ffc8", 8, 0.1))
 
 
+def day_plate():
+    save("new_ui/disruption/day_plate", 112, 28, "backing of the HUD's day text, so it reads over any backdrop; text from x 8",
+         plate(rounded_rect(2, 1, 104, 23, 7), "#1d1424", 2, 2, 0.5, 14))
+
+
 if __name__ == "__main__":
     for i in range(10):
         for hover in (False, True):
@@ -412,4 +417,5 @@ if __name__ == "__main__":
     overlay_parts()
     gameover()
     play_frame()
+    day_plate()  # last, so the pictures before it keep their strokes
     print("\n".join(written))

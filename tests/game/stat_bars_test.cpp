@@ -120,3 +120,31 @@ TEST(Disruption, TheInfoPanelReadsEveryTierInChinese) {
         EXPECT_EQ(title.find(DisruptionWidget::progress_data(tier).title), std::string::npos) << title;
     }
 }
+
+// The day text stands on its own plate, whatever the place's backdrop behind
+// the HUD: the plate is drawn first and holds the whole text in both languages.
+TEST(Disruption, TheDayTextStandsWhollyOnItsPlate) {
+    for (const char* language : {"eng", "chi"}) {
+        SCOPED_TRACE(language);
+        PlayRun play;
+        play.run.globals.language = language;
+        Progression& p = play.run.model.progression();
+        p.anti_disrupt().stop();
+        p.DAY = 100;
+        play.open_place("busy");
+        play.run.tree.advance(0.55);
+        auto* day = play.run.node<Label>("HUD/disruption/DayVBox/day");
+        auto* plate = play.run.node<Control>("HUD/disruption/DayVBox/DayPlate");
+        ASSERT_NE(day, nullptr);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NE(day->text().find("100"), std::string::npos) << day->text();
+        EXPECT_LT(plate->index(), day->index()) << "the plate is drawn under the text";
+        const Rect2 on = rudoz::test::shown_rect(*plate);
+        const Vector2 text_at = day->global_transform().apply({0, 0});
+        const Vector2 text_size = day->minimum_size();
+        EXPECT_GE(text_at.x - on.position.x, 4.0);
+        EXPECT_LE(text_at.x + text_size.x, on.position.x + on.size.x - 4.0) << day->text();
+        EXPECT_LE(on.position.y, text_at.y + (day->size().y - text_size.y) / 2);
+        EXPECT_GE(on.position.y + on.size.y, text_at.y + (day->size().y + text_size.y) / 2);
+    }
+}
