@@ -25,20 +25,20 @@ void CanvasItem::set_rotation_degrees(double degrees) { rotation_ = degrees * st
 bool CanvasItem::is_visible_in_tree() const {
     if (!is_inside_tree()) return false;
     for (const Node* n = this; n; n = n->parent())
-        if (auto* c = dynamic_cast<const CanvasItem*>(n); c && !c->visible_) return false;
+        if (auto* c = n->as_canvas_item(); c && !c->visible_) return false;
     return true;
 }
 
 Color CanvasItem::modulate_in_tree() const {
     Color out = modulate_;
     for (const Node* n = parent(); n; n = n->parent())
-        if (auto* c = dynamic_cast<const CanvasItem*>(n)) out = c->modulate_ * out;
+        if (auto* c = n->as_canvas_item()) out = c->modulate_ * out;
     return out;
 }
 
 Transform2D CanvasItem::parent_global_transform() const {
     for (const Node* n = parent(); n; n = n->parent())
-        if (auto* c = dynamic_cast<const CanvasItem*>(n)) return c->global_transform();
+        if (auto* c = n->as_canvas_item()) return c->global_transform();
     return Transform2D{};
 }
 

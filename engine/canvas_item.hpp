@@ -16,6 +16,8 @@ class CanvasItem : public Node {
 public:
     static void bind_type(TypeBuilder<CanvasItem>& t);
     using Node::Node;
+    CanvasItem* as_canvas_item() final { return this; }
+    const CanvasItem* as_canvas_item() const final { return this; }
 
     Vector2 position() const { return position_; }
     void set_position(Vector2 p) { position_ = p; }

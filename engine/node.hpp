@@ -17,6 +17,8 @@
 
 namespace rudoz {
 
+class CanvasItem;
+class Control;
 class SceneTree;
 class Tween;
 struct InputEvent;
@@ -122,6 +124,13 @@ public:
     template <class T>
     const T* as() const { return dynamic_cast<const T*>(this); }
     bool is_type(std::string_view type_name) const { return type_info().is_a(type_name); }
+    // This node as a canvas item or a control, null when it is none: the walks
+    // over the whole tree (drawing, hit-testing) ask it of every node, and a
+    // virtual call costs far less than a dynamic_cast.
+    virtual CanvasItem* as_canvas_item() { return nullptr; }
+    virtual const CanvasItem* as_canvas_item() const { return nullptr; }
+    virtual Control* as_control() { return nullptr; }
+    virtual const Control* as_control() const { return nullptr; }
     const std::string& type_name() const { return type_info().name(); }
 
     // By name through the property registry; "position:x", "modulate:a" address a

@@ -19,9 +19,9 @@ struct Walk {
         int z = parent_z;
         std::optional<Rect2> child_clip = clip;
         Vector2 child_area = area;
-        if (auto* ci = dynamic_cast<CanvasItem*>(n)) {
+        if (CanvasItem* ci = n->as_canvas_item()) {
             if (!ci->visible()) return;
-            auto* control = dynamic_cast<Control*>(ci);
+            Control* control = ci->as_control();
             if (control) control->update_layout(area);
             xf = parent_xf * ci->local_transform();
             mod = parent_mod * ci->modulate();
@@ -44,8 +44,11 @@ struct Walk {
 std::vector<DrawItem> collect_draw_list(Node* root) {
     std::vector<DrawItem> items;
     if (!root) return items;
+    items.reserve(256);
     Walk{items}.visit(root, Transform2D{}, Color{}, 0, std::nullopt, Canvas::LOGICAL_SIZE);
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    // Most frames raise nothing above its place in the tree: no sort is needed then.
+    auto by_z = [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; };
+    if (!std::is_sorted(items.begin(), items.end(), by_z)) std::stable_sort(items.begin(), items.end(), by_z);
     return items;
 }
 

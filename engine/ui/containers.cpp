@@ -11,7 +11,7 @@ namespace {
 std::vector<Control*> placed_children(const Node& n) {
     std::vector<Control*> out;
     for (size_t i = 0; i < n.child_count(); ++i)
-        if (auto* c = dynamic_cast<Control*>(n.child(i)); c && c->visible()) out.push_back(c);
+        if (Control* c = n.child(i)->as_control(); c && c->visible()) out.push_back(c);
     return out;
 }
 }  // namespace

@@ -18,6 +18,8 @@ class Control : public CanvasItem {
 public:
     static void bind_type(TypeBuilder<Control>& t);
     using CanvasItem::CanvasItem;
+    Control* as_control() final { return this; }
+    const Control* as_control() const final { return this; }
 
     Vector2 size() const { return size_; }
     void set_size(Vector2 s) { size_ = Vector2{s.x < 0 ? 0 : s.x, s.y < 0 ? 0 : s.y}; }

@@ -8,7 +8,7 @@ std::vector<Control*> Gui::controls_at(Node* root, Vector2 point) const {
     std::vector<Control*> out;
     const std::vector<DrawItem> items = collect_draw_list(root);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        auto* c = dynamic_cast<Control*>(it->item);
+        Control* c = it->item->as_control();
         if (!c || c->mouse_filter() == MouseFilter::Ignore || !c->can_process()) continue;
         if (it->clip && !it->clip->has_point(point)) continue;
         if (c->has_point(it->transform.inverse().apply(point))) out.push_back(c);
@@ -58,7 +58,7 @@ bool Gui::handle(Node* root, InputEvent& event) {
         update_hover(root, event.position);
         Control* top = control_at(root, event.position);
         for (Node* n = top; n && !event.handled; n = n->parent())
-            if (auto* c = dynamic_cast<Control*>(n)) c->gui_input(event);
+            if (Control* c = n->as_control()) c->gui_input(event);
         return top != nullptr;
     }
     if (event.kind == Kind::MouseButton) {
