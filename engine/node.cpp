@@ -133,6 +133,7 @@ Node* Node::add_child_node(std::unique_ptr<Node> child) {
     c->parent_ = this;
     children_.push_back(std::move(child));
     if (tree_) {
+        tree_->tree_changed();
         NodeRef<Node> keep(c);
         c->propagate_enter(tree_);
         if (keep) c->propagate_ready();
@@ -143,7 +144,10 @@ Node* Node::add_child_node(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::remove_child(Node* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == child; });
     if (it == children_.end()) return nullptr;
-    if (child->tree_) child->propagate_exit();
+    if (child->tree_) {
+        child->tree_->tree_changed();
+        child->propagate_exit();
+    }
     // exit_tree hooks may have moved things: look again.
     it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == child; });
     if (it == children_.end()) return nullptr;
@@ -177,6 +181,7 @@ void Node::move_child(Node* child, size_t to_index) {
     if (!child || child->parent_ != this) return;
     const size_t from = size_t(child->index());
     to_index = std::min(to_index, children_.size() - 1);
+    if (tree_) tree_->tree_changed();
     if (from < to_index)
         std::rotate(children_.begin() + from, children_.begin() + from + 1, children_.begin() + to_index + 1);
     else if (from > to_index)
@@ -308,6 +313,12 @@ std::shared_ptr<Tween> Node::create_tween() {
     if (tree_) return tree_->create_tween(this);
     log_warning("create_tween on a node outside the tree: " + name_ + " (the tween will not run)");
     return std::make_shared<Tween>(nullptr, this);
+}
+
+void Node::set_process_mode(ProcessMode m) {
+    if (m == process_mode_) return;
+    process_mode_ = m;
+    if (tree_) tree_->tree_changed();
 }
 
 bool Node::can_process() const {

@@ -110,7 +110,7 @@ public:
 
     // --- Processing -------------------------------------------------------------
     ProcessMode process_mode() const { return process_mode_; }
-    void set_process_mode(ProcessMode m) { process_mode_ = m; }
+    void set_process_mode(ProcessMode m);
     // Whether the node runs now, given the tree's pause and the modes up the tree.
     bool can_process() const;
     bool is_processing() const { return processing_; }

@@ -144,20 +144,25 @@ void SceneTree::step_frames(int n) {
 }
 
 void SceneTree::process_nodes(double scaled) {
-    process_list_.clear();
-    // Depth first in child order, carrying the effective process mode down.
-    struct Item { Node* n; ProcessMode inherited; };
-    std::vector<Item> stack{{root_.get(), ProcessMode::Pausable}};
-    while (!stack.empty()) {
-        Item it = stack.back();
-        stack.pop_back();
-        ProcessMode m = it.n->process_mode_ == ProcessMode::Inherit ? it.inherited : it.n->process_mode_;
-        const bool run = m == ProcessMode::Always || (m == ProcessMode::WhenPaused ? paused_ : !paused_);
-        process_list_.push_back({it.n->life(), run});
-        for (size_t i = it.n->children_.size(); i > 0; --i) stack.push_back({it.n->children_[i - 1].get(), m});
+    // The nodes in the tree as the frame starts, depth first in child order,
+    // carrying the effective process mode down; nodes added during the frame
+    // wait for the next one.
+    if (process_list_stale_) {
+        process_list_stale_ = false;
+        process_list_.clear();
+        process_walk_.assign(1, {root_.get(), ProcessMode::Pausable});
+        while (!process_walk_.empty()) {
+            const ProcessWalk it = process_walk_.back();
+            process_walk_.pop_back();
+            const ProcessMode m = it.n->process_mode_ == ProcessMode::Inherit ? it.inherited : it.n->process_mode_;
+            process_list_.push_back({it.n->life(), m});
+            for (size_t i = it.n->children_.size(); i > 0; --i) process_walk_.push_back({it.n->children_[i - 1].get(), m});
+        }
     }
+    const bool paused = paused_;  // as the frame starts: a pause during it stops the next frame
     for (const ProcessEntry& e : process_list_) {
-        if (!e.run) continue;
+        const bool run = e.mode == ProcessMode::Always || (e.mode == ProcessMode::WhenPaused ? paused : !paused);
+        if (!run) continue;
         Node* n = e.node.node();
         if (!n || n->tree_ != this) continue;
         n->engine_process(scaled);

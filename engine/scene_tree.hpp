@@ -124,6 +124,9 @@ public:
 
     // Used by Node.
     void queue_free_node(Node* n);
+    // A node entered, left or moved, or changed its process mode: the order and
+    // modes the frames process in are walked again at the next frame.
+    void tree_changed() { process_list_stale_ = true; }
 
 private:
     struct Wait;
@@ -155,8 +158,13 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<NodeRef<Node>> free_queue_;
     std::vector<std::shared_ptr<Tween>> tweens_;
-    struct ProcessEntry { LifeRef node; bool run; };
+    // Every node of the tree in processing order, with its effective process
+    // mode; kept from frame to frame while the tree stays as it is.
+    struct ProcessEntry { LifeRef node; ProcessMode mode; };
     std::vector<ProcessEntry> process_list_;
+    bool process_list_stale_ = true;
+    struct ProcessWalk { Node* n; ProcessMode inherited; };
+    std::vector<ProcessWalk> process_walk_;
 
     bool paused_ = false;
     double time_scale_ = 1.0;
