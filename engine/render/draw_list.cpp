@@ -10,7 +10,13 @@ namespace rudoz {
 namespace {
 
 struct Walk {
-    std::vector<DrawItem>& out;
+    std::vector<DrawItem>* out;  // null: the layout alone
+    Gather what;
+
+    bool keeps(const Control* control) const {
+        if (!out) return false;
+        return what == Gather::All || (control && control->mouse_filter() != MouseFilter::Ignore);
+    }
 
     void visit(Node* n, const Transform2D& parent_xf, const Color& parent_mod, int parent_z,
                const std::optional<Rect2>& clip, Vector2 area) {
@@ -26,7 +32,7 @@ struct Walk {
             xf = parent_xf * ci->local_transform();
             mod = parent_mod * ci->modulate();
             z = parent_z + ci->z_index();
-            out.push_back(DrawItem{ci, xf, mod * ci->self_modulate(), z, clip});
+            if (keeps(control)) out->push_back(DrawItem{ci, xf, mod * ci->self_modulate(), z, clip});
             if (control) {
                 child_area = control->size();
                 if (control->clip_contents()) {
@@ -41,15 +47,20 @@ struct Walk {
 
 }  // namespace
 
-std::vector<DrawItem> collect_draw_list(Node* root) {
+std::vector<DrawItem> collect_draw_list(Node* root, Gather what) {
     std::vector<DrawItem> items;
     if (!root) return items;
-    items.reserve(256);
-    Walk{items}.visit(root, Transform2D{}, Color{}, 0, std::nullopt, Canvas::LOGICAL_SIZE);
+    items.reserve(what == Gather::All ? 256 : 64);
+    Walk{&items, what}.visit(root, Transform2D{}, Color{}, 0, std::nullopt, Canvas::LOGICAL_SIZE);
     // Most frames raise nothing above its place in the tree: no sort is needed then.
+    // A stable sort of the controls alone keeps them in the order they have in the whole list.
     auto by_z = [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; };
     if (!std::is_sorted(items.begin(), items.end(), by_z)) std::stable_sort(items.begin(), items.end(), by_z);
     return items;
+}
+
+void lay_out(Node* root) {
+    if (root) Walk{nullptr, Gather::All}.visit(root, Transform2D{}, Color{}, 0, std::nullopt, Canvas::LOGICAL_SIZE);
 }
 
 void draw_items(Canvas& canvas, const std::vector<DrawItem>& items) {

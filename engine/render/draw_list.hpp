@@ -22,8 +22,13 @@ struct DrawItem {
     std::optional<Rect2> clip;  // on the canvas
 };
 
-// Also places anchored controls and container children first.
-std::vector<DrawItem> collect_draw_list(Node* root);
+// What a walk over the tree keeps: every visible canvas item (to draw), or
+// only the controls that take the mouse (to find the one under the pointer).
+// The walk places anchored controls and container children first either way.
+enum class Gather { All, MouseTargets };
+std::vector<DrawItem> collect_draw_list(Node* root, Gather what = Gather::All);
+// The walk's layout alone, keeping nothing: controls placed as a frame's drawing places them.
+void lay_out(Node* root);
 void draw_items(Canvas& canvas, const std::vector<DrawItem>& items);
 void draw_tree(Canvas& canvas, Node* root);
 

@@ -6,11 +6,11 @@ namespace rudoz {
 
 std::vector<Control*> Gui::controls_at(Node* root, Vector2 point) const {
     std::vector<Control*> out;
-    const std::vector<DrawItem> items = collect_draw_list(root);
+    const std::vector<DrawItem> items = collect_draw_list(root, Gather::MouseTargets);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Control* c = it->item->as_control();
-        if (!c || c->mouse_filter() == MouseFilter::Ignore || !c->can_process()) continue;
         if (it->clip && !it->clip->has_point(point)) continue;
+        if (!c->can_process()) continue;
         if (c->has_point(it->transform.inverse().apply(point))) out.push_back(c);
     }
     return out;
@@ -29,24 +29,28 @@ void Gui::set_focus(Control* c) {
     if (c) c->notify_focus(true);
 }
 
-void Gui::update_hover(Node* root, Vector2 point) {
-    Control* top = control_at(root, point);
-    if (top == hovered_.get()) return;
+bool Gui::move_hover(Control* top) {
+    if (top == hovered_.get()) return false;
     NodeRef<Control> old = hovered_;
     hovered_ = top;
     if (old) old->notify_hover(false);
     if (top && hovered_.get() == top) top->notify_hover(true);
+    return true;
 }
 
 bool Gui::handle(Node* root, InputEvent& event) {
     using Kind = InputEvent::Kind;
     if (event.kind == Kind::MouseMotion) {
-        update_hover(root, event.position);
+        // The controls under the pointer are found once; again only when the
+        // hover moved, for its handlers may have changed what lies there.
+        std::vector<Control*> under = controls_at(root, event.position);
+        const bool moved = move_hover(under.empty() ? nullptr : under.front());
         if (Control* p = pressed_.get()) {
             p->gui_input(event);
             return true;
         }
-        for (Control* c : controls_at(root, event.position)) {
+        if (moved) under = controls_at(root, event.position);
+        for (Control* c : under) {
             c->gui_input(event);
             if (c->mouse_filter() == MouseFilter::Stop) return true;
         }
@@ -55,8 +59,9 @@ bool Gui::handle(Node* root, InputEvent& event) {
     if (event.kind == Kind::MouseWheel) {
         // The wheel goes to the top-most control and on up through its parents
         // until one uses it, so a list of buttons still scrolls.
-        update_hover(root, event.position);
-        Control* top = control_at(root, event.position);
+        std::vector<Control*> under = controls_at(root, event.position);
+        Control* top = under.empty() ? nullptr : under.front();
+        if (move_hover(top)) top = control_at(root, event.position);
         for (Node* n = top; n && !event.handled; n = n->parent())
             if (Control* c = n->as_control()) c->gui_input(event);
         return top != nullptr;
@@ -66,7 +71,7 @@ bool Gui::handle(Node* root, InputEvent& event) {
             if (pressed_ && event.button == 1) {
                 NodeRef<Control> p = std::move(pressed_);
                 p->gui_input(event);
-                update_hover(root, event.position);
+                move_hover(control_at(root, event.position));
                 return true;
             }
         }

@@ -26,7 +26,8 @@ public:
     void set_focus(Control* c);
 
 private:
-    void update_hover(Node* root, Vector2 point);
+    // Moves the hover to `top`; true when it moved (its handlers ran then).
+    bool move_hover(Control* top);
     NodeRef<Control> hovered_, pressed_, focused_;
 };
 

@@ -206,6 +206,38 @@ TEST(UiInput, HoverEntersAndExitsAsThePointerMoves) {
     EXPECT_EQ(ui.gui.hovered(), nullptr);
 }
 
+namespace {
+// A control that notes every pointer move it is offered.
+struct MoveLog : Panel {
+    SignalLog* log = nullptr;
+    void gui_input(InputEvent& e) override {
+        if (e.kind == InputEvent::Kind::MouseMotion) log->add(name() + ":moved");
+        Panel::gui_input(e);
+    }
+};
+}  // namespace
+
+TEST(UiInput, AControlShownAsTheHoverEntersTakesTheSameMove) {
+    // The hover's handlers may change what lies under the pointer: the move
+    // goes to the controls there after them.
+    UiFixture ui;
+    SignalLog log;
+    auto* button = ui.add<MoveLog>("Button", {0, 0}, {100, 100});
+    auto* cover = ui.add<MoveLog>("Cover", {0, 0}, {100, 100});
+    button->log = cover->log = &log;
+    cover->set_mouse_filter(MouseFilter::Pass);
+    cover->hide();
+    button->mouse_entered.connect([&] { cover->show(); });
+    ui.move(50, 50);
+    EXPECT_EQ(log.events, (Events{"Cover:moved", "Button:moved"}));
+    EXPECT_EQ(ui.gui.hovered(), button);
+    // The next move finds the cover on top and hovers it.
+    log.events.clear();
+    ui.move(60, 60);
+    EXPECT_EQ(log.events, (Events{"Cover:moved", "Button:moved"}));
+    EXPECT_EQ(ui.gui.hovered(), cover);
+}
+
 TEST(UiInput, AFreedPressedButtonIsForgotten) {
     UiFixture ui;
     auto* b = ui.add<Button>("Gone", {0, 0}, {100, 100});

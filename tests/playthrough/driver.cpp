@@ -78,15 +78,18 @@ bool Driver::ending() { return scene_name() == "gameover" || dying(); }
 
 void Driver::press(const Control* c) {
     if (!c || dying()) return;  // under the death scene nothing more is pressed
-    collect_draw_list(tree().root());
+    Gui& gui = m_->run->gui;
+    lay_out(tree().root());  // the control where a frame's drawing places it
     const Vector2 at = c->global_transform().apply(c->combined_size() * 0.5);
-    Control* top = m_->run->gui.control_at(tree().root(), at);
+    // The pointer goes there first; the hover is then the top-most control under it.
+    test::send_motion(gui, tree().root(), at);
+    Control* top = gui.hovered();
     if (top && top != c && !c->is_ancestor_of(top) && !top->is_ancestor_of(c)) {
         std::string path;
         for (const Node* n = top; n && n != tree().root(); n = n->parent()) path = "/" + n->name() + path;
         fail("the click on " + c->name() + " lands on " + path);
     }
-    test::send_click(m_->run->gui, tree().root(), at);
+    test::send_press_release(gui, tree().root(), at);
 }
 
 void Driver::click(const std::string& path) {

@@ -10,19 +10,31 @@
 
 namespace rudoz::test {
 
-// A left click at a canvas point: the pointer moves there, presses and
-// releases, all within one frame.
-inline void send_click(Gui& gui, Node* root, Vector2 p) {
+// The pointer moves to a canvas point (the hover goes to the top-most control there).
+inline void send_motion(Gui& gui, Node* root, Vector2 p) {
     InputEvent e;
     e.kind = InputEvent::Kind::MouseMotion;
     e.position = p;
     gui.handle(root, e);
+}
+
+// The left button pressed and released at a canvas point.
+inline void send_press_release(Gui& gui, Node* root, Vector2 p) {
+    InputEvent e;
     e.kind = InputEvent::Kind::MouseButton;
+    e.position = p;
     e.button = 1;
     e.pressed = true;
     gui.handle(root, e);
     e.pressed = false;
     gui.handle(root, e);
+}
+
+// A left click at a canvas point: the pointer moves there, presses and
+// releases, all within one frame.
+inline void send_click(Gui& gui, Node* root, Vector2 p) {
+    send_motion(gui, root, p);
+    send_press_release(gui, root, p);
 }
 
 // A left-button pointer event at a canvas point, seen by the input state and
