@@ -57,7 +57,12 @@ Node::Node() : life_(new detail::Life{this, 0}) {}
 
 Node::Node(std::string name) : Node() { set_name(name); }
 
-Node::~Node() { life_.forget(); }
+Node::~Node() {
+    // Nodes leave the tree before they go; one that did not must not stay in its groups.
+    if (tree_)
+        for (const std::string& g : groups_) tree_->group_left(g, this);
+    life_.forget();
+}
 
 // --- Names ------------------------------------------------------------------
 
@@ -196,6 +201,7 @@ void Node::raise() {
 
 void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
+    for (const std::string& g : groups_) tree->group_joined(g, this);
     enter_tree();
     tree_entered.emit();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(tree);
@@ -214,6 +220,8 @@ void Node::propagate_exit() {
         if (i <= children_.size()) children_[i - 1]->propagate_exit();
     tree_exiting.emit();
     exit_tree();
+    if (tree_)
+        for (const std::string& g : groups_) tree_->group_left(g, this);
     tree_ = nullptr;
 }
 
@@ -285,10 +293,14 @@ Node* Node::get_node(std::string_view path) const {
 // --- Groups ------------------------------------------------------------------
 
 void Node::add_to_group(std::string_view group) {
-    if (!is_in_group(group)) groups_.emplace_back(group);
+    if (is_in_group(group)) return;
+    groups_.emplace_back(group);
+    if (tree_) tree_->group_joined(group, this);
 }
 
 void Node::remove_from_group(std::string_view group) {
+    if (!is_in_group(group)) return;
+    if (tree_) tree_->group_left(group, this);
     std::erase_if(groups_, [&](const std::string& g) { return g == group; });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene_tree.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input_event.hpp"
@@ -278,15 +279,39 @@ void SceneTree::process_tweens(double scaled) {
 // --- Groups and input --------------------------------------------------------------
 
 std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
-    std::vector<Node*> out;
-    std::vector<Node*> stack{root_.get()};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (n->is_in_group(group)) out.push_back(n);
-        for (size_t i = n->children_.size(); i > 0; --i) stack.push_back(n->children_[i - 1].get());
+    auto it = groups_.find(group);
+    if (it == groups_.end()) return {};
+    GroupMembers& g = it->second;
+    if (g.nodes.size() > 1 && (!g.in_order || g.ordered_at != tree_version_)) {
+        // Tree order is the order of the nodes' child-index paths from the root.
+        std::vector<std::pair<std::vector<size_t>, Node*>> keyed;
+        keyed.reserve(g.nodes.size());
+        for (Node* n : g.nodes) {
+            std::vector<size_t> path;
+            for (const Node* p = n; p->parent_; p = p->parent_) path.push_back(size_t(p->index()));
+            std::reverse(path.begin(), path.end());
+            keyed.emplace_back(std::move(path), n);
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < keyed.size(); ++i) g.nodes[i] = keyed[i].second;
     }
-    return out;
+    g.in_order = true;
+    g.ordered_at = tree_version_;
+    return g.nodes;
+}
+
+void SceneTree::group_joined(std::string_view group, Node* n) {
+    auto it = groups_.find(group);
+    if (it == groups_.end()) it = groups_.emplace(std::string(group), GroupMembers{}).first;
+    it->second.nodes.push_back(n);
+    it->second.in_order = false;
+}
+
+void SceneTree::group_left(std::string_view group, Node* n) {
+    auto it = groups_.find(group);
+    if (it == groups_.end()) return;
+    std::erase(it->second.nodes, n);
+    if (it->second.nodes.empty()) groups_.erase(it);
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {

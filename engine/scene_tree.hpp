@@ -9,6 +9,7 @@
 // pending scene change.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,6 +119,9 @@ public:
 
     // --- Groups and input ----------------------------------------------------
     std::vector<Node*> nodes_in_group(std::string_view group) const;  // in tree order
+    // Used by Node: a node in the tree joined or left a group.
+    void group_joined(std::string_view group, Node* n);
+    void group_left(std::string_view group, Node* n);
     // Offers the event to nodes deepest-last-child first, until one sets `handled`.
     // Nodes that cannot process (pause) are skipped.
     void dispatch_input(InputEvent& event);
@@ -126,7 +130,10 @@ public:
     void queue_free_node(Node* n);
     // A node entered, left or moved, or changed its process mode: the order and
     // modes the frames process in are walked again at the next frame.
-    void tree_changed() { process_list_stale_ = true; }
+    void tree_changed() {
+        process_list_stale_ = true;
+        ++tree_version_;
+    }
 
 private:
     struct Wait;
@@ -165,6 +172,16 @@ private:
     bool process_list_stale_ = true;
     struct ProcessWalk { Node* n; ProcessMode inherited; };
     std::vector<ProcessWalk> process_walk_;
+    // The nodes in the tree of each group, so a lookup needs no walk over the
+    // whole tree; put in tree order when asked after a member joined or the
+    // tree changed since.
+    struct GroupMembers {
+        std::vector<Node*> nodes;
+        bool in_order = true;
+        uint64_t ordered_at = 0;  // the tree's version they were put in order at
+    };
+    mutable std::map<std::string, GroupMembers, std::less<>> groups_;
+    uint64_t tree_version_ = 0;  // counts the changes of the tree's shape
 
     bool paused_ = false;
     double time_scale_ = 1.0;

@@ -36,6 +36,48 @@ TEST(Area2D, ReportsEachEntryAndExitOnceAndForgetsFreedAreas) {
     EXPECT_TRUE(zone->overlapping_areas().empty());
 }
 
+TEST(Area2D, AreasThatLeaveAndComeBackAreSeenAgainInTreeOrder) {
+    SceneTree tree;
+    auto* zone = tree.root()->make_child<Area2D>("Zone");
+    zone->set_size({100, 100});
+    std::vector<std::string> log;
+    zone->area_entered.connect([&](Area2D* a) { log.push_back("in " + a->name()); });
+    zone->area_exited.connect([&](Area2D* a) { log.push_back("out " + a->name()); });
+    auto area = [&](const std::string& name) {
+        auto n = std::make_unique<Area2D>();
+        n->set_name(name);
+        n->set_size({10, 10});
+        n->set_monitoring(false);
+        return n;
+    };
+    auto* a = tree.root()->add_child(area("A"));
+    tree.root()->add_child(area("B"));
+    tree.step_frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"in A", "in B"}));
+    // A leaves the tree (kept) and comes back after B: out, then in again.
+    log.clear();
+    std::unique_ptr<Node> held = tree.root()->remove_child(a);
+    tree.step_frames(1);
+    tree.root()->add_child_node(std::move(held));
+    tree.step_frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"out A", "in A"}));
+    // Two entering in one frame are told in tree order, not in the order they came.
+    log.clear();
+    auto* d = tree.root()->add_child(area("D"));
+    auto* c = tree.root()->add_child(area("C"));
+    tree.root()->move_child(c, size_t(d->index()));
+    tree.step_frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"in C", "in D"}));
+    // One queued to be freed, one that stops being monitorable and one hidden all leave.
+    log.clear();
+    a->queue_free();
+    c->set_monitorable(false);
+    d->hide();
+    tree.step_frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"out A", "out C", "out D"}));
+    EXPECT_EQ(zone->overlapping_areas().size(), 1u);  // B
+}
+
 TEST(Area2D, ScaledParentsScaleTheRectangle) {
     SceneTree tree;
     auto* holder = tree.root()->make_child<Node2D>("H");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,66 @@ TEST(Node, GroupsInTreeOrder) {
     b->remove_from_group("walkers");
     EXPECT_EQ(tree.nodes_in_group("walkers"), (std::vector<Node*>{c}));
     EXPECT_EQ(b->groups().size(), 0u);
+}
+
+namespace {
+// The members of a group found the long way: every node of the tree, depth first in child order.
+std::vector<Node*> walk_group(const SceneTree& tree, const std::string& group) {
+    std::vector<Node*> out;
+    std::function<void(Node*)> visit = [&](Node* n) {
+        if (n->is_in_group(group)) out.push_back(n);
+        for (size_t i = 0; i < n->child_count(); ++i) visit(n->child(i));
+    };
+    visit(tree.root());
+    return out;
+}
+}  // namespace
+
+TEST(Node, GroupLookupsFollowEveryChangeOfTheTree) {
+    SceneTree tree;
+    Node* a = tree.root()->make_child<Node>("a");
+    Node* b = a->make_child<Node>("b");
+    Node* c = tree.root()->make_child<Node>("c");
+    b->add_to_group("g");
+    c->add_to_group("g");
+    std::unique_ptr<Node> held;
+    Node* d = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"a node made outside the tree with its group enters", [&] {
+             auto n = std::make_unique<Node>("d");
+             n->add_to_group("g");
+             d = a->add_child(std::move(n));
+         }},
+        {"a parent moves after its sibling", [&] { tree.root()->move_child(a, 1); }},
+        {"a node raised among its siblings", [&] { b->raise(); }},
+        {"renamed", [&] { b->set_name("bee"); }},
+        {"a subtree leaves the tree", [&] { held = tree.root()->remove_child(a); }},
+        {"it comes back under another parent", [&] { c->add_child(std::move(held)); }},
+        {"reparented", [&] { b->reparent(tree.root()); }},
+        {"a member leaves its group", [&] { c->remove_from_group("g"); }},
+        {"and joins it again", [&] { c->add_to_group("g"); }},
+        {"a parent joins", [&] { a->add_to_group("g"); }},
+        {"a member is freed", [&] {
+             d->queue_free();
+             tree.step_frames(1);
+         }},
+        {"a subtree with members is freed", [&] {
+             c->queue_free();
+             tree.step_frames(1);
+         }},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        EXPECT_EQ(tree.nodes_in_group("g"), walk_group(tree, "g")) << s.what;
+    }
+    EXPECT_EQ(tree.nodes_in_group("g"), (std::vector<Node*>{b}));
+    // A node out of the tree keeps its groups for when it comes back.
+    held = tree.root()->remove_child(b);
+    EXPECT_TRUE(tree.nodes_in_group("g").empty());
+    EXPECT_TRUE(held->is_in_group("g"));
 }
 
 TEST(Node, DuplicateCopiesPropertiesGroupsAndChildren) {
