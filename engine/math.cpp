@@ -61,7 +61,9 @@ Transform2D Transform2D::inverse() const {
 }
 
 Transform2D Transform2D::make(Vector2 position, double rotation, Vector2 scale, Vector2 pivot) {
-    const double c = std::cos(rotation), s = std::sin(rotation);
+    // Most items are not turned: the sine and cosine of zero need no call (the
+    // sine stays the zero it was given, its sign and all).
+    const double c = rotation == 0 ? 1.0 : std::cos(rotation), s = rotation == 0 ? rotation : std::sin(rotation);
     Transform2D t;
     t.x = {c * scale.x, s * scale.x};
     t.y = {-s * scale.y, c * scale.y};
