@@ -69,7 +69,10 @@ void Driver::pass(double seconds) {
 void Driver::click(const Control* c) { press(c), frames(2); }
 
 bool Driver::dying() {
-    Hud* hud = find_node<Hud>(scene());
+    // The scene's HUD, searched for again only when the one found is gone or elsewhere.
+    Node* s = scene();
+    if (!hud_ || !s || !s->is_ancestor_of(hud_.get())) hud_ = find_node<Hud>(s);
+    Hud* hud = hud_.get();
     auto* death = hud ? hud->get_node_as<CanvasItem>("deathscene") : nullptr;
     return death && death->is_visible_in_tree();
 }

@@ -21,6 +21,7 @@
 
 namespace rudoz {
 class FoodStorage;
+class Hud;
 class ItemCell;
 }  // namespace rudoz
 
@@ -167,6 +168,7 @@ private:
     int64_t last_day_ = 0;
     bool failed_ = false;
     std::map<std::string, int64_t> nodes_then_;  // nodes by parent at day 10
+    NodeRef<Hud> hud_;                           // the current scene's, as last found
 };
 
 // The first node of type T under `root`, depth first; null when none.
