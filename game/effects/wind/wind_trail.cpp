@@ -109,31 +109,41 @@ void WindTrail::process(double) {
 }
 
 void WindTrail::step() {
-    for (TrailFollow* f : followers_) {
+    // One pass over the followers (many trails fly at once, and each follower
+    // is a node of its own): each moves on, then gives its colour and its
+    // point. The line sits in its own space: the curve's place in it, then
+    // each follower's place on the curve (the same as their canvas places
+    // brought back into it, without walking up the whole tree for every follower).
+    const bool tinted = !stops_.empty();
+    std::vector<Color> g;
+    if (tinted) {
+        g = gradient();
+        if (along_.size() != g.size()) {
+            // The colour along the line at each point: the same every frame.
+            along_.resize(g.size());
+            for (size_t i = 0; i < g.size(); ++i) along_[i] = sample_gradient(stops_, double(i + 1) / double(g.size()));
+        }
+    }
+    const Transform2D curve = curve_->local_transform();
+    std::vector<Vector2> pts;
+    pts.reserve(followers_.size());
+    for (size_t i = 0; i < followers_.size(); ++i) {
+        TrailFollow* f = followers_[i];
         f->trail_offset += trail_speed;
         if (f->trail_offset >= 0) f->set_progress_ratio(std::min(f->trail_offset, 1.0));
+        if (i < g.size()) {
+            Color c = along_[i];
+            c.a *= sample_gradient(stops_, f->progress_ratio()).a;
+            g[i] = c;
+        }
+        pts.push_back(curve.apply(f->local_transform().apply({0, 0})));
     }
     if (followers_.empty() || followers_.front()->progress_ratio() >= 1.0) {
         flowing_ = false;
         queue_free();
         return;
     }
-    if (!stops_.empty()) {
-        std::vector<Color> g = gradient();
-        for (size_t i = 0; i < g.size() && i < followers_.size(); ++i) {
-            Color c = sample_gradient(stops_, double(i + 1) / double(g.size()));
-            c.a *= sample_gradient(stops_, followers_[i]->progress_ratio()).a;
-            g[i] = c;
-        }
-        set_gradient(std::move(g));
-    }
-    // The line sits in its own space: the curve's place in it, then each
-    // follower's place on the curve (the same as their canvas places brought
-    // back into it, without walking up the whole tree for every follower).
-    const Transform2D curve = curve_->local_transform();
-    std::vector<Vector2> pts;
-    pts.reserve(followers_.size());
-    for (TrailFollow* f : followers_) pts.push_back(curve.apply(f->local_transform().apply({0, 0})));
+    if (tinted) set_gradient(std::move(g));
     set_points(std::move(pts));
 }
 

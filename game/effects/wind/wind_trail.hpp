@@ -62,6 +62,7 @@ private:
     Path2D* curve_ = nullptr;
     std::vector<TrailFollow*> followers_;
     Stops stops_;  // the colour gradient, read once at creation
+    std::vector<Color> along_;  // its colour at each point of the line, from the first step on
     bool flowing_ = false;
     Rng rng_;
 };
