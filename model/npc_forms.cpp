@@ -135,7 +135,7 @@ void Transform::npc_update_health_lvls(std::string_view id, std::string_view npc
         if (auto t = route_from_name(target)) {
             if (int* level = levels.find(*t)) *level += forms::drain_weight(*step, *t);
         } else if (int* level = levels.find(*step)) {
-            *level += 1;
+            grow(*level);
         }
     }
     for (auto& [r, v] : levels.entries()) v = std::clamp(v, 0, npc_forms::cap(r));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/log.hpp"
 #include "model/form_tables.hpp"
@@ -62,15 +63,17 @@ const std::vector<Route>& Transform::npc_routes() {
 }
 
 std::optional<Route> Transform::priority_reduction_target(Route source, const RouteCounters& levels) const {
+    // Scores in 64 bits: a counter read from an edited save may stand far
+    // beyond its cap until the update clamps it, and weight x level must not overflow.
     std::optional<Route> best;
-    int best_score = 0;
+    int64_t best_score = 0;
     for (Route column : DRAIN_ORDER) {
         if (column == source) continue;
         const int weight = forms::drain_weight(source, column);
         if (weight >= 0) continue;
         const int level = levels.get(column);
         if (level <= 0) continue;
-        const int score = -weight * level;
+        const int64_t score = -int64_t(weight) * level;
         if (score > best_score) {
             best_score = score;
             best = column;
@@ -111,11 +114,17 @@ void Transform::update_health_levels(std::string_view id) {
             if (auto target = priority_reduction_target(route, form_counter)) {
                 *form_counter.find(*target) += forms::drain_weight(route, *target);
             } else {
-                *form_counter.find(route) += 1;
+                grow(*form_counter.find(route));
             }
         }
     }
     for (auto& [r, v] : form_counter.entries()) v = std::clamp(v, 0, forms::cap(r));
+}
+
+void Transform::grow(int& level) {
+    // A level at the top of int (an edited save) stays there; the clamp that
+    // follows every update brings it down to the cap.
+    if (level < std::numeric_limits<int>::max()) ++level;
 }
 
 Route Transform::top_route() const {

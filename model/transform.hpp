@@ -59,6 +59,8 @@ public:
     std::string _get_priority_reduction_target(std::string_view source, const std::vector<std::string>& blocked,
                                                const std::string* npc = nullptr) const;
     std::optional<Route> priority_reduction_target(Route source, const RouteCounters& levels) const;
+    // One unit of growth of a counter.
+    static void grow(int& level);
 
     // NPCs. Keyed by "crippled", "oldwoman", "pregnant", "starving", "youngboy".
     static const std::vector<std::string>& npc_keys();

@@ -119,6 +119,27 @@ TEST_F(NpcFixture, CountersStayWithinTheirCaps) {
     EXPECT_EQ(level("crippled", "parasite"), 20);
 }
 
+TEST_F(NpcFixture, CountersAtTheIntegerLimitsStepWithoutOverflow) {
+    // An edited save can hold any whole number; a step drains or grows it and clamps.
+    struct Case {
+        const char* route;
+        int64_t saved;
+        const char* food;
+        int after;
+    };
+    const Case cases[] = {
+        {"healthy", int64_t(INT32_MAX), "ratonstick", 18},     // drained by an "unhealthy" step, clamped
+        {"unhealthy", int64_t(INT32_MAX), "ratonstick", 20},   // grows at the top of int, clamped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        tf.npc_counter = tf.reset_npc_counters();
+        tf.npc_counter["oldwoman"].set(c.route, Variant(c.saved));
+        tf.npc_update_health_lvls(c.food, "oldwoman");
+        EXPECT_EQ(level("oldwoman", c.route), c.after);
+    }
+}
+
 TEST_F(NpcFixture, TiesGoToTheEarlierRoute) {
     // Leading route: NPC counter order puts "anorexia" before "healthy".
     set("pregnant", "healthy", 5);

@@ -188,3 +188,31 @@ TEST_F(TransformTest, SavedCountersRoundTrip) {
     t.update_health_levels("moldyorange");
     EXPECT_FALSE(t.form_counter.has(Route::Rot));
 }
+
+TEST_F(TransformTest, CountersReadFromAnEditedSaveAtTheIntegerLimitsStillUpdate) {
+    // Counters far beyond any cap, as only a hand-edited save holds them: the
+    // drain score and the growth must not overflow, and the update clamps.
+    struct Case {
+        const char* route;
+        int64_t saved;
+        const char* food;
+        Route checked;
+        int after;
+    };
+    const Case cases[] = {
+        {"healthy", INT64_MAX, "ratonstick", Route::Healthy, 27},          // drained, then clamped to its cap
+        {"unhealthy", INT64_MAX, "ratonstick", Route::Unhealthy, 40},      // grows, then clamped to its cap
+        {"unhealthy", int64_t(INT32_MAX), "ratonstick", Route::Unhealthy, 40},
+        {"healthy", INT64_MIN, "singleappleseed", Route::Healthy, 0},     // grows by one, still below 0: clamped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " " + std::to_string(c.saved) + " " + c.food);
+        LogCapture log;
+        Dictionary saved = t.reset_counters().to_variant().dict();
+        saved.set(c.route, Variant(c.saved));
+        t.form_counter = RouteCounters::from_variant(Variant(saved));
+        EXPECT_EQ(log.contains("out of range"), c.saved > INT32_MAX || c.saved < INT32_MIN);
+        t.update_health_levels(c.food);
+        EXPECT_EQ(at(c.checked), c.after);
+    }
+}
