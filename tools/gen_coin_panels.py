@@ -103,7 +103,8 @@ def purse():
     for x, y in ((616, 570), (680, 566), (108, 530), (150, 560)):
         parts.append(line([(x, y), (x + 8, y + 8)], stroke=INK, width=1.2))
     parts.append(line([(w // 2 - 60, h - 40), (w // 2, h - 30), (w // 2 + 70, h - 44)], stroke="#7a7180", width=2))
-    return svg(w, h, "wallet view purse, 820x660 logical; title in x 40..540, y 30..70 (dark ink), coins round (410,350)",
+    return svg(w, h, ("wallet view purse, 820x660 logical; title in x 40..540, y 30..70 (dark ink); the felt holds "
+                "x 60..758, y 102..568 clear of rim and stitches, coins round (426,335)"),
                parts)
 
 

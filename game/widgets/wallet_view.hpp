@@ -42,6 +42,7 @@ public:
     Vector2 hidden_position() const { return shown_ - Vector2{0, HIDDEN_RISE}; }
     CanvasItem* panel() const { return panel_; }
     Node* coin_area() const { return coins_; }
+    Rng& rng() { return rng_; }
 
 protected:
     void ready() override;

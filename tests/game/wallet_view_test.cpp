@@ -53,6 +53,43 @@ TEST(WalletView, ATogglePressedMidSlideSendsItUp) {
     }
 }
 
+// The purple felt inside the purse's rim, in the purse picture's own 820x660
+// units (tools/gen_coin_panels.py draws it): coins must lie on it, clear of the
+// stitched rim above and the beige seam below.
+constexpr double FELT_LEFT = 60, FELT_TOP = 102, FELT_RIGHT = 758, FELT_BOTTOM = 568;
+
+TEST(WalletView, AFullWalletLiesOnTheFelt) {
+    CoinsStage s;
+    s.set_wallet({});
+    for (int64_t d : wallet::denominations()) s.wallet()[Key(d)] = Variant(int64_t(40));
+    auto* view = s.add<ShowWallet>(ShowWallet::SCENE);
+    ASSERT_NE(view, nullptr);
+    for (uint64_t seed : {1u, 2u, 7u, 42u, 1234u, 99999u}) {
+        view->rng().set_seed(seed);
+        view->show_panel();
+        s.tree.advance(0.4);
+        ASSERT_EQ(view->panel()->position(), view->shown_position());
+        const Rect2 shown = shown_rect(*dynamic_cast<Control*>(view->panel()));
+        const double kx = shown.size.x / 820, ky = shown.size.y / 660;
+        const Vector2 a = shown.position + Vector2{FELT_LEFT * kx, FELT_TOP * ky};
+        const Vector2 b = shown.position + Vector2{FELT_RIGHT * kx, FELT_BOTTOM * ky};
+        size_t coins = 0;
+        for (Node* c : view->coin_area()->children()) {
+            auto* pic = c->get_node_as<Sprite>("PicBox");
+            ASSERT_NE(pic, nullptr);
+            ++coins;
+            const Rect2 r = shown_rect(*pic);
+            const bool inside = r.position.x >= a.x && r.position.y >= a.y && r.position.x + r.size.x <= b.x &&
+                                r.position.y + r.size.y <= b.y;
+            EXPECT_TRUE(inside) << "seed " << seed << ": a coin drawn at (" << r.position.x << ", " << r.position.y
+                                << ") size " << r.size.x << " leaves the felt";
+        }
+        EXPECT_EQ(coins, size_t(ShowWallet::max_per_coin) * wallet::denominations().size()) << seed;
+        view->show_panel();  // up again, so the next seed lays out anew
+        s.tree.advance(0.4);
+    }
+}
+
 TEST(WalletView, UnknownDenominationsAreSkippedWithOneLine) {
     CoinsStage s;
     auto* view = s.add<ShowWallet>(ShowWallet::SCENE);

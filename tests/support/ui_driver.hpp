@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/input_state.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "engine/ui/gui.hpp"
@@ -59,6 +60,15 @@ inline Rect2 shown_rect(const Control& c) {
     const Transform2D t = c.global_transform();
     const Vector2 a = t.apply({0, 0});
     const Vector2 b = t.apply(c.combined_size());
+    return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+// Where a sprite's picture is drawn on the canvas, under its global transform.
+inline Rect2 shown_rect(const Sprite& s) {
+    const Transform2D t = s.global_transform();
+    const Rect2 r = s.get_rect();
+    const Vector2 a = t.apply(r.position);
+    const Vector2 b = t.apply(r.position + r.size);
     return Rect2{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
 }
 
