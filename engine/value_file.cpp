@@ -50,9 +50,20 @@ size_t utf8_sequence(std::string_view s, size_t i) {
     return 0;
 }
 
+// Printable ASCII other than the quote and the backslash goes out as it is.
+bool plain_byte(uint8_t c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; }
+
 void write_string(std::string& out, std::string_view s) {
     out += '"';
     for (size_t i = 0; i < s.size();) {
+        // Runs of plain bytes (nearly all of a save) are copied in one step.
+        size_t run = i;
+        while (run < s.size() && plain_byte(uint8_t(s[run]))) ++run;
+        if (run > i) {
+            out.append(s.data() + i, run - i);
+            i = run;
+            if (i == s.size()) break;
+        }
         uint8_t c = uint8_t(s[i]);
         switch (c) {
         case '"': out += "\\\""; ++i; continue;
@@ -64,16 +75,21 @@ void write_string(std::string& out, std::string_view s) {
         }
         size_t n = (c < 0x20 || c == 0x7f) ? 0 : utf8_sequence(s, i);
         if (n == 0) {
-            out += "\\x";
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
+            const char escaped[4] = {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+            out.append(escaped, 4);
             ++i;
         } else {
-            out.append(s.substr(i, n));
+            out.append(s.data() + i, n);
             i += n;
         }
     }
     out += '"';
+}
+
+void write_int(std::string& out, int64_t i) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, i);
+    out.append(buf, size_t(r.ptr - buf));
 }
 
 void write_float(std::string& out, double d) {
@@ -96,7 +112,7 @@ void write_float(std::string& out, double d) {
     auto r = std::to_chars(buf, buf + sizeof buf, d);
     std::string_view text(buf, size_t(r.ptr - buf));
     out += text;
-    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+    if (text.find_first_of(".e") == std::string_view::npos) out.append(".0", 2);
 }
 
 bool is_container(const Variant& v) { return v.is_array() || v.is_dict(); }
@@ -114,7 +130,7 @@ public:
         switch (v.type()) {
         case Variant::Type::Null: out += "null"; return true;
         case Variant::Type::Bool: out += v.as_bool() ? "true" : "false"; return true;
-        case Variant::Type::Int: out += std::to_string(v.as_int()); return true;
+        case Variant::Type::Int: write_int(out, v.as_int()); return true;
         case Variant::Type::Float: write_float(out, v.as_float()); return true;
         case Variant::Type::String: write_string(out, v.str()); return true;
         case Variant::Type::Resource:
@@ -133,7 +149,7 @@ public:
 
 private:
     void key(const Key& k) {
-        if (k.is_int()) out += std::to_string(k.as_int());
+        if (k.is_int()) write_int(out, k.as_int());
         else write_string(out, k.as_string());
     }
 
@@ -178,6 +194,7 @@ private:
 
     static const Variant& item_value(const Variant& v) { return v; }
     static const Variant& item_value(const Dictionary::Entry& e) { return e.second; }
+    static const Variant& item_value(const ValueFileEntry& e) { return *e.second; }
 
     bool array(const Array& a, int depth, int indent) {
         return container(a, '[', ']', depth, indent,
@@ -187,8 +204,18 @@ private:
     bool dictionary(const Dictionary& dict, int depth, int indent) {
         return container(dict, '{', '}', depth, indent, [&](const Dictionary::Entry& e, int d, int i) {
             key(e.first);
-            out += ": ";
+            out.append(": ", 2);
             return value(e.second, d, i);
+        });
+    }
+
+public:
+    // The top-level dictionary of borrowed sections, laid out as `dictionary` lays one out.
+    bool sections(std::span<const ValueFileEntry> entries) {
+        return container(entries, '{', '}', 1, 0, [&](const ValueFileEntry& e, int d, int i) {
+            write_string(out, e.first);
+            out.append(": ", 2);
+            return value(*e.second, d, i);
         });
     }
 };
@@ -541,16 +568,37 @@ bool is_safe_resource_path(std::string_view path) {
     return true;
 }
 
-std::optional<std::string> write_value_file(const Variant& value, std::string* error) {
+namespace {
+
+// A save is a few tens of kilobytes; growing the text from empty would copy it
+// a dozen times over.
+constexpr size_t FIRST_RESERVE = 64u << 10;
+
+template <class WriteBody>
+std::optional<std::string> write_file(std::string* error, WriteBody body) {
     Writer w;
-    w.out = std::string(VALUE_FILE_MAGIC) + " " + std::to_string(VALUE_FILE_VERSION) + "\n";
-    if (!w.value(value, 1, 0)) {
+    w.out.reserve(FIRST_RESERVE);
+    w.out.append(VALUE_FILE_MAGIC);
+    w.out += ' ';
+    write_int(w.out, VALUE_FILE_VERSION);
+    w.out += '\n';
+    if (!body(w)) {
         if (error) *error = w.error;
         else log_error("cannot store the value: " + w.error);
         return std::nullopt;
     }
     w.out += '\n';
     return std::move(w.out);
+}
+
+}  // namespace
+
+std::optional<std::string> write_value_file(const Variant& value, std::string* error) {
+    return write_file(error, [&](Writer& w) { return w.value(value, 1, 0); });
+}
+
+std::optional<std::string> write_value_file(std::span<const ValueFileEntry> sections, std::string* error) {
+    return write_file(error, [&](Writer& w) { return w.sections(sections); });
 }
 
 ValueFileRead read_value_file(std::string_view text) { return Reader(text).run(); }

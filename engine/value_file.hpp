@@ -28,6 +28,7 @@
 // with the input.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,12 @@ struct ValueFileRead {
 // deeper than MAX_DEPTH, a resource path that the reader would refuse); the
 // reason goes to `error` when given, else to the log.
 std::optional<std::string> write_value_file(const Variant& value, std::string* error = nullptr);
+
+// The same text as write_value_file of a dictionary with these string keys and
+// values, in this order, from values that stay where they are: the save writes
+// the running game's record without copying it into a save record first.
+using ValueFileEntry = std::pair<std::string_view, const Variant*>;
+std::optional<std::string> write_value_file(std::span<const ValueFileEntry> sections, std::string* error = nullptr);
 
 ValueFileRead read_value_file(std::string_view text);
 

@@ -12,6 +12,16 @@ bool SaveFiles::exists(std::string_view title) const { return storage_.exists(fi
 bool SaveFiles::game_save(std::string_view title, const Variant& value) const {
     std::string error;
     auto text = write_value_file(value, &error);
+    return store(title, text, error);
+}
+
+bool SaveFiles::game_save(std::string_view title, std::span<const ValueFileEntry> sections) const {
+    std::string error;
+    auto text = write_value_file(sections, &error);
+    return store(title, text, error);
+}
+
+bool SaveFiles::store(std::string_view title, const std::optional<std::string>& text, const std::string& error) const {
     const bool written = text && storage_.write_atomic(file_name(title), *text);
     if (!text) log_error("cannot write " + path_of(title).string() + ": " + error);
     if (!written && on_write_failed) on_write_failed(title);

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/storage.hpp"
+#include "engine/value_file.hpp"
 #include "engine/variant.hpp"
 
 namespace rudoz {
@@ -29,6 +31,8 @@ public:
     // Stores the value under the title, replacing the old file only once the
     // new one is whole. False (logged, old file kept) when it could not be done.
     bool game_save(std::string_view title, const Variant& value) const;
+    // The same for a dictionary given as its sections, whose values stay where they are.
+    bool game_save(std::string_view title, std::span<const ValueFileEntry> sections) const;
 
     // Unreadable: there, but the game may not read it (permissions, say); it is
     // reported and left where it is, never moved or replaced on its own.
@@ -48,6 +52,7 @@ public:
     std::string set_aside(std::string_view title, std::string_view why) const;
 
 private:
+    bool store(std::string_view title, const std::optional<std::string>& text, const std::string& error) const;
     static std::string file_name(std::string_view title) { return std::string(title) + save_format; }
     Storage storage_;
 };

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "engine/log.hpp"
 #include "engine/rng.hpp"
+#include "support/awkward_values.hpp"
 #include "support/long_game_record.hpp"
 
 using namespace rudoz;
@@ -111,6 +116,28 @@ TEST(ValueFile, TextIsReadableAndStable) {
                              "\"flags\":[true,false,null]}");
     ASSERT_TRUE(r.value) << r.fault.describe();
     EXPECT_TRUE(identical(*r.value, v));
+}
+
+// Players' files written by one build must be the bytes every other build writes
+// for the same value: the fixture is the text of a long game's record and of
+// awkward values as the format has always written them.
+TEST(ValueFile, TextIsByteForByteTheFixture) {
+    const Variant v = Dictionary{{"record", test_support::long_game_record()}, {"awkward", test_support::awkward_values()}};
+    std::ifstream in(std::filesystem::path(RUDOZ_SOURCE_ROOT) / "tests/engine/data/value_file_record.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "the fixture is missing";
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string fixture = read.str();
+    auto text = write_value_file(v);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(*text == fixture) << "first difference at byte "
+                                  << std::mismatch(text->begin(), text->end(), fixture.begin(), fixture.end()).first -
+                                         text->begin();
+    // The fixture's borrowed-section form, as the save writes it, is the same text.
+    const Variant record = test_support::long_game_record();
+    std::vector<ValueFileEntry> sections;
+    for (const auto& [k, section] : record.dict()) sections.push_back({k.as_string(), &section});
+    EXPECT_EQ(write_value_file(sections), write_value_file(record));
 }
 
 TEST(ValueFile, RefusesDamagedInput) {
