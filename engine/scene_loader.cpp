@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/animation_player.hpp"
@@ -33,6 +34,24 @@ bool one_of(const std::string& key, std::initializer_list<std::string_view> keys
 }
 }  // namespace
 
+// A scene file as its first build found it: what to make, with every name
+// already looked up, so later builds neither walk nor check the JSON again.
+struct SceneLoader::Plan {
+    struct Step {
+        const TypeInfo* type = nullptr;             // a node of this type,
+        std::shared_ptr<const Packed> scene;        // or this scene instanced
+        std::string scene_path;
+        std::string name;
+        std::string where;                          // for messages
+        std::vector<std::pair<PropertyPath, const Variant*>> props;  // values in the file's data
+        std::vector<std::string> groups;
+        std::optional<bool> unique;
+        std::vector<std::pair<std::string, Animation>> animations;
+        std::vector<Step> children;
+    };
+    Step root;
+};
+
 // Builds one scene's node tree, stopping at the first fault.
 class SceneBuilder {
 public:
@@ -42,14 +61,23 @@ public:
 
     std::unique_ptr<Node> run() {
         const Variant& data = packed_.data;
+        if (packed_.plan) {
+            auto root = node(packed_.plan->root);
+            if (!root) return nullptr;
+            root->set_scene_file(packed_.scene_path);
+            if (!connect(*root, data["connections"])) return nullptr;
+            return root;
+        }
         if (!data.is_dict()) return fail("", "a scene file holds one JSON object");
         for (const auto& [k, _] : data.dict())
             if (!one_of(k.to_string(), {"root", "connections"})) return fail("", "unknown key '" + k.to_string() + "'");
         if (!data.has("root")) return fail("", "no \"root\" node");
-        auto root = node(data["root"], "");
+        auto plan = std::make_shared<SceneLoader::Plan>();
+        auto root = node(data["root"], "", plan->root);
         if (!root) return nullptr;
         root->set_scene_file(packed_.scene_path);
         if (!connect(*root, data["connections"])) return nullptr;
+        packed_.plan = std::move(plan);
         return root;
     }
 
@@ -62,23 +90,32 @@ private:
         return nullptr;
     }
 
-    std::unique_ptr<Node> make(const Variant& spec, const std::string& where) {
+    using Step = SceneLoader::Plan::Step;
+
+    // The scene `sub` instanced inside this one, with the chain of scenes guarded.
+    std::unique_ptr<Node> instance(const std::string& sub, std::shared_ptr<const SceneLoader::Packed>& packed,
+                                   const std::string& where) {
+        if (std::find(chain_.begin(), chain_.end(), sub) != chain_.end() || chain_.size() >= MAX_NESTING)
+            return fail(where, "scene '" + sub + "' instances itself");
+        std::string sub_error;
+        if (!packed) packed = loader_.load(sub, sub_error);
+        if (!packed) return fail(where, sub_error);
+        chain_.push_back(sub);
+        auto n = loader_.build(*packed, chain_, sub_error);
+        chain_.pop_back();
+        if (!n) {
+            error_ = sub_error;  // already names the inner file and node
+            return nullptr;
+        }
+        return n;
+    }
+
+    std::unique_ptr<Node> make(const Variant& spec, const std::string& where, Step& step) {
         if (spec.has("instance")) {
             const std::string& sub = spec["instance"].str();
             if (sub.empty()) return fail(where, "\"instance\" needs a scene path");
-            if (std::find(chain_.begin(), chain_.end(), sub) != chain_.end() || chain_.size() >= MAX_NESTING)
-                return fail(where, "scene '" + sub + "' instances itself");
-            std::string sub_error;
-            std::shared_ptr<const SceneLoader::Packed> packed = loader_.load(sub, sub_error);
-            if (!packed) return fail(where, sub_error);
-            chain_.push_back(sub);
-            auto n = loader_.build(*packed, chain_, sub_error);
-            chain_.pop_back();
-            if (!n) {
-                error_ = sub_error;  // already names the inner file and node
-                return nullptr;
-            }
-            return n;
+            step.scene_path = sub;
+            return instance(sub, step.scene, where);
         }
         const std::string script = spec["script"].as_string();
         const std::string type = spec["type"].as_string();
@@ -88,10 +125,12 @@ private:
         if (!script.empty() && !type.empty() && !info->is_a(type))
             return fail(where, "script '" + script + "' is not a kind of " + type);
         if (!info->instantiable()) return fail(where, "type '" + info->name() + "' cannot be made from a scene");
+        step.type = info;
         return info->create();
     }
 
-    std::unique_ptr<Node> node(const Variant& spec, const std::string& parent_path, int depth = 0) {
+    // The first build of a file: checks the node's JSON and records its step.
+    std::unique_ptr<Node> node(const Variant& spec, const std::string& parent_path, Step& step, int depth = 0) {
         if (!spec.is_dict()) return fail(parent_path, "a node must be an object");
         if (depth > MAX_NODE_DEPTH) return fail(parent_path, "nodes are nested too deep");
         if (spec.has("name") && !spec["name"].is_string()) return fail(parent_path, "a node's \"name\" must be a string");
@@ -101,7 +140,9 @@ private:
             if (!one_of(k.to_string(),
                         {"type", "script", "name", "props", "groups", "unique", "animations", "children", "instance"}))
                 return fail(where, "unknown key '" + k.to_string() + "'");
-        auto n = make(spec, where);
+        step.name = name;
+        step.where = where;
+        auto n = make(spec, where, step);
         if (!n) return nullptr;
         if (!name.empty()) n->set_name(name);
 
@@ -109,17 +150,21 @@ private:
         if (!props.is_null() && !props.is_dict()) return fail(where, "\"props\" must be an object");
         for (const auto& [k, v] : props.dict()) {
             std::string err;
-            if (!set_property(*n, k.to_string(), v, err)) return fail(where, err);
+            PropertyPath path;
+            if (!resolve_property(*n, k.to_string(), path, err) || !set_property(*n, path, v, err)) return fail(where, err);
+            step.props.emplace_back(path, &v);
         }
         const Variant& groups = spec["groups"];
         if (!groups.is_null() && !groups.is_array()) return fail(where, "\"groups\" must be a list of names");
         for (const Variant& g : groups.arr()) {
             if (!g.is_string()) return fail(where, "\"groups\" must be a list of names");
             n->add_to_group(g.str());
+            step.groups.push_back(g.str());
         }
         if (spec.has("unique")) {
             if (!spec["unique"].is_bool()) return fail(where, "\"unique\" must be true or false");
             n->set_unique_name(spec["unique"].as_bool());
+            step.unique = spec["unique"].as_bool();
         }
         if (spec.has("animations")) {
             auto* player = n->as<AnimationPlayer>();
@@ -129,13 +174,45 @@ private:
                 std::string err;
                 auto anim = animation_from_variant(v, err);
                 if (!anim) return fail(where, "animation '" + k.to_string() + "': " + err);
+                step.animations.emplace_back(k.to_string(), *anim);
                 player->add_animation(k.to_string(), std::move(*anim));
             }
         }
         const Variant& children = spec["children"];
         if (!children.is_null() && !children.is_array()) return fail(where, "\"children\" must be a list");
+        step.children.reserve(children.size());
         for (const Variant& c : children.arr()) {
-            auto child = node(c, where, depth + 1);
+            auto child = node(c, where, step.children.emplace_back(), depth + 1);
+            if (!child) return nullptr;
+            n->add_child_node(std::move(child));
+        }
+        return n;
+    }
+
+    // Later builds: the same nodes, in the same order of steps, from the plan.
+    std::unique_ptr<Node> node(const Step& step) {
+        std::unique_ptr<Node> n;
+        if (step.type) {
+            n = step.type->create();
+        } else {
+            std::shared_ptr<const SceneLoader::Packed> packed = step.scene;
+            n = instance(step.scene_path, packed, step.where);
+        }
+        if (!n) return nullptr;
+        if (!step.name.empty()) n->set_name(step.name);
+        for (const auto& [path, value] : step.props) {
+            std::string err;
+            if (!set_property(*n, path, *value, err)) return fail(step.where, err);
+        }
+        for (const std::string& g : step.groups) n->add_to_group(g);
+        if (step.unique) n->set_unique_name(*step.unique);
+        if (!step.animations.empty()) {
+            auto* player = n->as<AnimationPlayer>();
+            if (!player) return fail(step.where, "only an AnimationPlayer has \"animations\"");
+            for (const auto& [name, anim] : step.animations) player->add_animation(name, anim);
+        }
+        for (const Step& c : step.children) {
+            auto child = node(c);
             if (!child) return nullptr;
             n->add_child_node(std::move(child));
         }

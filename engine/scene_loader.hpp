@@ -12,7 +12,11 @@
 //           "children": [NODE, ...]}
 //        | {"instance": "game/hud", "name": "hud", "props": {...}, "groups": [...], "children": [...]}
 // "script" names a registered scene class (a node type derived from "type", which
-// may then be left out). Connections run from a node (path relative to the root,
+// may then be left out). The first build of a file checks it whole and records a
+// plan of it (types, resolved properties, animations, nested scenes); later
+// instances are made from the plan. Shipped scene files and the registered
+// types do not change while the game runs; reload_current_scene clears the
+// cache, plans included, to pick up edited files. Connections run from a node (path relative to the root,
 // "." for the root) to a handler of the root's class, registered by name with
 // TypeBuilder::handler. Anything wrong (bad JSON, unknown key, type, property,
 // signal or handler, wrong handler arguments) fails the whole instance with one
@@ -45,10 +49,13 @@ public:
     size_t cached_count() const { return cache_.size(); }
 
 private:
+    struct Plan;
     struct Packed {
         std::string scene_path;
         std::string file;  // for messages
         Variant data;
+        // Recorded by the first build that succeeds; `data` outlives it.
+        mutable std::shared_ptr<const Plan> plan;
     };
     friend class SceneBuilder;
     std::shared_ptr<const Packed> load(std::string_view scene_path, std::string& error);

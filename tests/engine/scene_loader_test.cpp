@@ -104,6 +104,85 @@ TEST_F(SceneFiles, GoodSceneBuildsTreePropsGroupsAnimationsInstancesAndConnectio
     EXPECT_EQ(tree.scenes().cached_count(), 2u);
 }
 
+// Every node with its type, name, unique flag, groups, animations and the value
+// of each of its properties, one line a node.
+std::string describe(const Node& n, int depth = 0) {
+    std::string out(size_t(depth) * 2, ' ');
+    out += n.type_name() + " " + std::string(n.name()) + (n.unique_name() ? " unique" : "");
+    for (const std::string& g : n.groups()) out += " [" + g + "]";
+    if (auto* player = dynamic_cast<const AnimationPlayer*>(&n))
+        for (const std::string& a : player->animation_names()) out += " anim:" + a;
+    for (const PropertyInfo* p : n.type_info().all_properties()) out += " " + p->name + "=" + p->get(n).to_string();
+    out += "\n";
+    for (const Node* c : n.children()) out += describe(*c, depth + 1);
+    return out;
+}
+
+TEST_F(SceneFiles, LaterInstancesAreTheSameTreeAsTheFirst) {
+    const char* ROOM = R"({"root": {"type": "Node2D", "name": "room", "script": "Machine", "groups": ["room", "lit"],
+      "props": {"position": [3, 4], "modulate": "#ff000080", "z_index": 2},
+      "children": [
+        {"type": "Node2D", "name": "Lamp", "unique": true, "props": {"scale:x": 2.5, "rotation": 0.25}},
+        {"type": "Timer", "name": "Tick", "props": {"wait_time": 0.5, "autostart": true, "one_shot": true}},
+        {"type": "AnimationPlayer", "name": "Anim", "props": {"autoplay": "glow"}, "animations": {
+          "glow": {"length": 0.4, "tracks": [{"node": "../Lamp", "prop": "modulate:a", "keys": [[0, 0.5], [0.4, 1]]}]},
+          "dim": {"length": 1, "tracks": [{"node": "../Lamp", "prop": "visible", "keys": [[0.5, false]]}]}}},
+        {"instance": "game/hud", "name": "hud", "groups": ["overlay"], "props": {"position:y": 9},
+         "children": [{"type": "Node2D", "name": "Extra"}]},
+        {"type": "Node", "name": "Empty", "props": {}, "groups": [], "children": []}]},
+     "connections": [["Tick", "timeout", "_on_Tick_timeout"], ["Anim", "animation_finished", "_on_Anim_animation_finished"],
+                     ["hud", "gameover", "_on_hud_gameover"]]})";
+    write("game/room", ROOM);
+    auto first = tree.scenes().instance("game/room");
+    ASSERT_TRUE(first);
+    const std::string shape = describe(*first);
+    EXPECT_NE(shape.find("Hud hud [overlay]"), std::string::npos) << shape;
+    EXPECT_NE(shape.find("Node2D Lamp unique"), std::string::npos) << shape;
+    for (int i = 0; i < 3; ++i) {
+        auto again = tree.scenes().instance("game/room");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(describe(*again), shape);
+    }
+    // A later instance runs as the first does: its timers, animations and
+    // connections are its own.
+    tree.change_scene_to(tree.scenes().instance("game/room"));
+    tree.step_frames(1);
+    auto* room = dynamic_cast<Machine*>(tree.current_scene());
+    ASSERT_TRUE(room);
+    tree.advance(1.0);
+    EXPECT_EQ(room->ticks, 1);
+    EXPECT_EQ(room->finished, (std::vector<std::string>{"glow"}));
+    EXPECT_EQ(room->get_node_as<Hud>("hud")->clock_ticks, 1);
+    EXPECT_EQ(room->get_node_as<Hud>("hud")->gameover.connection_count(), 1u);
+}
+
+TEST_F(SceneFiles, AFileThatFailsFailsAgainWithTheSameLineAndAnEditedFileIsReadOnReload) {
+    // A fault past the parse (a nested scene's bad property) is found on every try.
+    write("bad/inner", R"({"root": {"type": "Node2D", "name": "h", "props": {"colour": 1}}})");
+    write("bad/outer", R"({"root": {"type": "Node2D", "name": "x", "children": [{"instance": "bad/inner"}]}})");
+    std::string line;
+    for (int i = 0; i < 2; ++i) {
+        LogCapture logs;
+        EXPECT_FALSE(tree.scenes().instance("bad/outer"));
+        ASSERT_EQ(logs.lines().size(), 1u);
+        if (i == 0) line = logs.lines()[0].text;
+        EXPECT_EQ(logs.lines()[0].text, line);
+        EXPECT_NE(line.find("unknown property 'colour'"), std::string::npos) << line;
+    }
+    // Built once and more from the cache, then edited on disk: reloading the
+    // running scene reads the file again.
+    ASSERT_TRUE(tree.change_scene("game/hud"));
+    tree.step_frames(1);
+    ASSERT_TRUE(tree.scenes().instance("game/hud"));
+    write("game/hud", R"({"root": {"type": "Node2D", "script": "Hud", "name": "hud_root",
+      "children": [{"type": "Timer", "name": "Clock", "props": {"wait_time": 4.0, "autostart": true}}]},
+     "connections": [["Clock", "timeout", "_on_Clock_timeout"]]})");
+    EXPECT_EQ(tree.current_scene()->get_node_as<Timer>("Clock")->wait_time(), 1.0);
+    ASSERT_TRUE(tree.reload_current_scene());
+    tree.step_frames(1);
+    EXPECT_EQ(tree.current_scene()->get_node_as<Timer>("Clock")->wait_time(), 4.0);
+}
+
 TEST_F(SceneFiles, FaultsAreOneLogLineWithFileAndNodeAndTheRunningSceneStays) {
     struct Case { const char* name; std::string text; const char* message; };
     const std::string hud_bad_prop = R"({"root": {"type": "Node2D", "name": "h", "props": {"colour": 1}}})";
