@@ -14,6 +14,7 @@
 #include "model/globals.hpp"
 #include "model/model.hpp"
 #include "model/save.hpp"
+#include "text/translate.hpp"
 
 namespace rudoz {
 
@@ -96,7 +97,9 @@ void GlobalsHud::_on_loading_screen_done() {
     anim_->play("intro");
 }
 
-void GlobalsHud::show_notice(const std::string& text) {
+void GlobalsHud::show_notice(const std::string& english) {
+    const Globals* g = globals();
+    const std::string text = g ? Translate::translate_text(g->language, english) : english;
     // The same notice still on screen is not stacked again (a save that fails
     // every day would otherwise pile them up).
     for (Node* c : children())

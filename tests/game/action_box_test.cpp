@@ -164,3 +164,23 @@ TEST(ActionBox, ABoxTakenAwayMidQuestionGivesThePauseBack) {
     EXPECT_FALSE(a.tree.paused());
     EXPECT_TRUE(a.answers.empty());
 }
+
+// Every caption the game's questions use, and the countdown line around them,
+// reads in Chinese in a Chinese game.
+TEST(ActionBox, TheGamesCaptionsAndCountdownReadInChinese) {
+    const char* const captions[] = {"Confirm", "Decline",          "Okay",       "Download",    "Continue",
+                                    "Back",    "Yes",              "No",         "Take it",     "Leave it",
+                                    "Give up", "Wrap up & leave",  "Wrap up now", "Stay a little more", "OK"};
+    for (const char* caption : captions) {
+        Asking a;
+        a.globals.language = "chi";
+        a.box->show_action("t", "", false, caption, caption);
+        const std::string shown = ActionBox::caption(a.box->confirm_button());
+        EXPECT_NE(shown, caption);
+        EXPECT_EQ(shown, Translate::translate_text("chi", caption));
+    }
+    Asking a;
+    a.globals.language = "chi";
+    a.box->show_action("lvl0", "", false, "Wrap up now", "Stay a little more", 15.0);
+    EXPECT_EQ(a.countdown(), "自动选择 \"再待一会儿\" 倒计时 15s");
+}

@@ -270,3 +270,16 @@ TEST_F(MainMenuTest, AFailedSaveOrSettingsWriteShowsTheNotice) {
     run.tree.advance(5.0);  // the notices fade and go
     for (Node* c : run.globals.get_node("HUD")->children()) EXPECT_EQ(dynamic_cast<Notif*>(c), nullptr);
 }
+
+TEST_F(MainMenuTest, AFailedWriteIsToldInThePlayersLanguage) {
+    MenuRun run(data.path());
+    run.globals.language = "chi";
+    run.open(MainMenu::SCENE);
+    Storage::set_write_hook([](Storage::WriteStep) { return false; });
+    EXPECT_FALSE(run.save.update_save());
+    Storage::set_write_hook(nullptr);
+    std::vector<std::string> shown;
+    for (Node* c : run.globals.get_node("HUD")->children())
+        if (auto* n = dynamic_cast<Notif*>(c)) shown.push_back(n->label);
+    EXPECT_EQ(shown, (std::vector<std::string>{"游戏没能存档。\n数据文件夹写不进去。"}));
+}

@@ -146,3 +146,12 @@ TEST(MenusSettings, PhonesHaveNoVideoTabAndPlayFullscreen) {
     EXPECT_TRUE(run.sink.calls.empty()) << "Confirm leaves a phone's screen alone";
     EXPECT_DOUBLE_EQ(run.globals.text_speed, 0.03);
 }
+
+TEST(MenusSettings, TheWindowModesReadInChinese) {
+    TempDir data;
+    MenuRun run(data.path());
+    run.globals.language = "chi";
+    SettingsScreen* s = open_settings(run);
+    EXPECT_EQ(s->window_mode_list()->items(), (std::vector<std::string>{"窗口", "无边框窗口", "全屏"}));
+    EXPECT_EQ(s->window_mode_list()->text(), "窗口");
+}
