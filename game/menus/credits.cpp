@@ -91,6 +91,9 @@ VBoxContainer* Credits::roll() const { return get_node_as<VBoxContainer>("Scroll
 
 void Credits::ready() {
     if (Globals* g = globals_of(*this)) {
+        // The game's clock stands still while the roll runs, and runs again
+        // when the roll hands back to the game it was opened from.
+        game_was_running_ = g->active;
         g->active = false;
         Translate::translate_nodes(g->language, *this);
     }
@@ -225,7 +228,9 @@ void Credits::leave() {
     left_ = true;
     Globals* g = globals_of(*this);
     if (!g) return;
-    g->change_scene(g->after_credit_path.empty() ? std::string(world::path_menu) : g->after_credit_path);
+    const std::string back = g->after_credit_path.empty() ? std::string(world::path_menu) : g->after_credit_path;
+    if (back != world::path_menu) g->active = game_was_running_;
+    g->change_scene(back);
 }
 
 }  // namespace rudoz

@@ -72,6 +72,7 @@ private:
     int start_range_ = 0;
     bool built_ = false;
     bool left_ = false;
+    bool game_was_running_ = false;
     double carry_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.hpp"
 #include "game/devtools/game_editor.hpp"
+#include "game/menus/main_menu.hpp"
 #include "game/menus/pause_menu.hpp"
 #include "model/progression.hpp"
 #include "support/temp_dir.hpp"
@@ -16,6 +17,13 @@ using rudoz::test_support::TempDir;
 namespace {
 
 // A play scene holding the pause menu, as the HUD does.
+void write_street(const std::filesystem::path& assets) {
+    const auto file = assets / "scenes/game/locations/busy.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"root": {"type": "Node2D", "name": "busy", "children": [
+        {"instance": "game/menus/pausemenu", "name": "pausemenu"}]}})";
+}
+
 struct PauseTest : ::testing::Test {
     TempDir data;
     TempDir assets;
@@ -23,10 +31,7 @@ struct PauseTest : ::testing::Test {
     PauseMenu* menu = nullptr;
 
     PauseTest() {
-        const auto file = assets.path() / "scenes/game/locations/busy.json";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"root": {"type": "Node2D", "name": "busy", "children": [
-            {"instance": "game/menus/pausemenu", "name": "pausemenu"}]}})";
+        write_street(assets.path());
         run.tree.resources().add_root(assets.path());
         run.globals.game_data.set("curr_loc", "game/locations/busy");
         run.open("game/locations/busy");
@@ -105,4 +110,32 @@ TEST_F(PauseTest, TheDeveloperPanelOpensOnlyWhereTheBuildAllowsIt) {
         menu->_on_GameEditor_pressed();
         EXPECT_FALSE(editor->showing);
     }
+}
+
+TEST(PauseCredits, TheGameClockStopsForTheRollAndRunsAgainBackInTheGame) {
+    TempDir data;
+    TempDir assets;
+    write_street(assets.path());
+    MenuRun run(data.path(), true);
+    run.tree.resources().add_root(assets.path());
+    run.globals.active = true;
+    run.open("game/locations/busy");
+    run.node<PauseMenu>("pausemenu")->show_panel(true);
+    run.click("pausemenu/Frame/Credits");
+    run.settle();
+    ASSERT_EQ(run.tree.current_scene()->name(), "credits");
+    EXPECT_FALSE(run.globals.active);
+    run.click("MenuButton");
+    run.settle();
+    ASSERT_EQ(run.tree.current_scene()->name(), "busy");
+    EXPECT_TRUE(run.globals.active) << "the day clock and the meters tick again";
+    EXPECT_FALSE(run.tree.paused());
+
+    // From the main menu no game runs, before the roll or after it.
+    run.globals.active = false;
+    run.globals.after_credit_path = MainMenu::SCENE;
+    run.open(GlobalsHud::CREDITS);
+    run.click("MenuButton");
+    run.settle();
+    EXPECT_FALSE(run.globals.active);
 }
