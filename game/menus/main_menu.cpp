@@ -54,9 +54,12 @@ Dictionary MainMenu::developer_wallet() {
 
 Globals* MainMenu::globals() const { return globals_of(*this); }
 
-std::string MainMenu::damaged_save_text(const std::string& kept_as, const std::string& folder) {
+std::string MainMenu::damaged_save_text(const std::string& kept_as, const std::string& folder,
+                                        const std::string& language) {
     if (kept_as.empty()) return "Your save could not be read, and it could not be moved aside either.";
-    return "Your save could not be read. It was kept aside as\n" + kept_as + "\nin " + folder + ".";
+    // The file's name and folder are put between the translated pieces.
+    return Translate::translate_text(language, "Your save could not be read. It was kept aside as\n") + kept_as +
+           Translate::translate_text(language, "\nin ") + folder;
 }
 
 bool MainMenu::has_save() const {
@@ -85,10 +88,11 @@ void MainMenu::ready() {
     const Save::SaveCheck check = save ? save->check_save() : Save::SaveCheck{};
     const bool saved = check.status == SaveFiles::Status::Ok;
     if (auto* box = get_node_as<ActionBox>("action_box"); box && check.status == SaveFiles::Status::Damaged)
-        box->show_action("damaged_save", damaged_save_text(check.kept_as, save->files().storage().dir().string()), true,
-                         "OK");
+        box->show_action("damaged_save",
+                         damaged_save_text(check.kept_as, save->files().storage().dir().string(), g->language), true,
+                         "Confirm", "Okay");
     if (auto* box = get_node_as<ActionBox>("action_box"); box && check.status == SaveFiles::Status::Unreadable)
-        box->show_action("unreadable_save", UNREADABLE_SAVE_TEXT, true, "OK");
+        box->show_action("unreadable_save", UNREADABLE_SAVE_TEXT, true, "Confirm", "Okay");
     // Both read grey while they cannot be pressed, not only their frames.
     for (const char* name : {"LoadGame", "Gallery"}) {
         if (auto* b = get_node_as<BaseButton>(name)) {

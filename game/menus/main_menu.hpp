@@ -31,7 +31,8 @@ public:
     static constexpr const char* UNREADABLE_SAVE_TEXT =
         "Your save is there, but the game may not read it.\nIt was left as it is; Continue waits until it can be read.";
     // The notice for a save that could not be read back and was set aside.
-    static std::string damaged_save_text(const std::string& kept_as, const std::string& folder);
+    static std::string damaged_save_text(const std::string& kept_as, const std::string& folder,
+                                         const std::string& language);
 
     static std::string version_text(const Globals& g);
     // The developer kit's wallet, in its key order.

@@ -260,7 +260,7 @@ bool NpcScene::npc_available() const {
 }
 
 void NpcScene::notice(const std::string& text) {
-    if (auto* box = get_node_as<ActionBox>("action_box")) box->show_action(Variant("npc"), text, true, "Okay");
+    if (auto* box = get_node_as<ActionBox>("action_box")) box->show_action(Variant("npc"), text, true, "Confirm", "Okay");
 }
 
 void NpcScene::refuse() {

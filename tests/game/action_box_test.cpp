@@ -168,10 +168,21 @@ TEST(ActionBox, ABoxTakenAwayMidQuestionGivesThePauseBack) {
 // Every caption the game's questions use, and the countdown line around them,
 // reads in Chinese in a Chinese game.
 TEST(ActionBox, TheGamesCaptionsAndCountdownReadInChinese) {
-    const char* const captions[] = {"Confirm", "Decline",          "Okay",       "Download",    "Continue",
-                                    "Back",    "Yes",              "No",         "Take it",     "Leave it",
-                                    "Give up", "Wrap up & leave",  "Wrap up now", "Stay a little more", "OK"};
-    for (const char* caption : captions) {
+    const std::vector<std::string> captions = {"Confirm",
+                                               "Decline",
+                                               "Okay",
+                                               "Download",
+                                               "Continue",
+                                               "Back",
+                                               "Yes",
+                                               "No",
+                                               "Take it",
+                                               "Leave it",
+                                               "Give up",
+                                               "Wrap up & leave",
+                                               "Wrap up now",
+                                               "Stay a little more"};
+    for (const std::string& caption : captions) {
         Asking a;
         a.globals.language = "chi";
         a.box->show_action("t", "", false, caption, caption);

@@ -247,6 +247,7 @@ TEST_F(MainMenuTest, ADamagedSaveIsToldOnceAndContinueAndGalleryAreGrey) {
         EXPECT_TRUE(run.node<BaseButton>("LoadGame")->disabled());
         EXPECT_TRUE(run.node<BaseButton>("Gallery")->disabled());
         EXPECT_FALSE(std::filesystem::exists(data.path() / "wdata.dat"));
+        EXPECT_EQ(ActionBox::caption(box->decline2_button()), "Okay") << "the notice's one button";
     }
     MenuRun again(data.path());
     again.open(MainMenu::SCENE);
@@ -282,4 +283,17 @@ TEST_F(MainMenuTest, AFailedWriteIsToldInThePlayersLanguage) {
     for (Node* c : run.globals.get_node("HUD")->children())
         if (auto* n = dynamic_cast<Notif*>(c)) shown.push_back(n->label);
     EXPECT_EQ(shown, (std::vector<std::string>{"游戏没能存档。\n数据文件夹写不进去。"}));
+}
+
+TEST_F(MainMenuTest, ADamagedSaveIsToldInThePlayersLanguage) {
+    { std::ofstream(data.path() / "wdata.dat") << "not a save at all"; }
+    MenuRun run(data.path());
+    run.globals.language = "chi";
+    run.open(MainMenu::SCENE);
+    auto* box = run.node<ActionBox>("action_box");
+    ASSERT_TRUE(box && box->showing);
+    const std::string told = box->text_label()->text();
+    EXPECT_EQ(told.rfind("存档读不了，已经挪到一边，改名为\nwdata.dat.damaged-", 0), 0u) << told;
+    EXPECT_NE(told.find("\n位于 " + data.path().string()), std::string::npos) << told;
+    EXPECT_EQ(ActionBox::caption(box->decline2_button()), "好的");
 }

@@ -224,6 +224,7 @@ TEST(NpcEncounter, AnAnimalEatsTwoFoodsADayAndLeavesTheThird) {
     s.gift(dynamic_cast<NpcScene*>(s.run.tree.current_scene()));
     EXPECT_EQ(s.held("banana"), 1);
     EXPECT_TRUE(s.action_box()->showing);
+    EXPECT_EQ(ActionBox::caption(s.action_box()->decline2_button()), "Okay");
     EXPECT_EQ(s.model.digest().queue_data().size(), queued) << "the refused food feeds nobody";
     // The next day it eats again.
     s.action_box()->_on_confirm_pressed();
@@ -258,6 +259,7 @@ TEST(NpcEncounter, RefusedGiftsFeedNobodyAndStayHeld) {
         EXPECT_EQ(s.transform.npc_hunger()["youngboy"], Variant(10));
         ASSERT_TRUE(s.action_box()->showing);
         EXPECT_EQ(s.action_box()->code, Variant("npc"));
+        EXPECT_EQ(ActionBox::caption(s.action_box()->decline2_button()), "Okay") << "the notice's one button";
     }
     NpcRun s;
     s.give("barbecue");
