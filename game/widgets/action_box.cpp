@@ -52,6 +52,7 @@ void ActionBox::ready() {
     timer_ = get_node_as<Timer>("Timer");
     if (!panel_ || !text_ || !confirm_ || !decline_ || !decline2_ || !timer_)
         log_error("action box: the scene lacks some of its nodes; questions may show incompletely");
+    if (text_) text_size_ = text_->font_size();
     if (timer_) timer_->set_one_shot(true);
     if (panel_) panel_->hide();
     show();
@@ -66,7 +67,11 @@ void ActionBox::show_action(const Variant& action_code, const std::string& text,
     const bool replacing = showing;
     code = action_code;
     const std::string lang = language();
-    if (text_) text_->set_text(Translate::translate_text(lang, text));
+    if (text_) {
+        // A long question gets smaller letters rather than run under the buttons.
+        text_->set_text(Translate::translate_text(lang, text));
+        text_->fit_font_size(text_size_, SMALLEST_TEXT_SIZE);
+    }
     if (panel_) panel_->show();
     if (countdown_) countdown_->hide();
     showing = true;

@@ -21,6 +21,7 @@ namespace rudoz {
 class ActionBox : public Control {
     RUDOZ_NODE(ActionBox, Control)
 public:
+    static constexpr int SMALLEST_TEXT_SIZE = 16;
     static void bind_type(TypeBuilder<ActionBox>& t);
     ActionBox();
 
@@ -64,6 +65,7 @@ private:
 
     Control* panel_ = nullptr;
     RichTextLabel* text_ = nullptr;
+    int text_size_ = 28;  // the scene's size, used while the question fits
     Label* countdown_ = nullptr;
     BaseButton* confirm_ = nullptr;
     BaseButton* decline_ = nullptr;

@@ -195,3 +195,18 @@ TEST(ActionBox, TheGamesCaptionsAndCountdownReadInChinese) {
     a.box->show_action("lvl0", "", false, "Wrap up now", "Stay a little more", 15.0);
     EXPECT_EQ(a.countdown(), "自动选择 \"再待一会儿\" 倒计时 15s");
 }
+
+// The longest questions, a path of the data folder among them, stay inside the
+// text's box above the buttons; a short one keeps the scene's size.
+TEST(ActionBox, ALongQuestionShrinksToStayAboveTheButtons) {
+    Asking a;
+    std::string question = "Your save could not be read. It was kept aside as\nwdata.dat.damaged-20261231T163402Z\nin ";
+    question += "/home/somebody/with/a/rather/long/home/folder/.local/share/rudoz";
+    a.box->show_action("damaged_save", question, true, "Confirm", "Okay");
+    RichTextLabel* text = a.box->text_label();
+    EXPECT_LT(text->font_size(), 28);
+    EXPECT_LE(text->layout().size.y, text->size().y);
+    a.box->_on_decline_2_pressed();
+    a.box->show_action("npc", "Do you like to move to another area?", false, "Wrap up & leave", "Stay a little more");
+    EXPECT_EQ(text->font_size(), 28);
+}
