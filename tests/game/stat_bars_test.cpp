@@ -98,26 +98,31 @@ TEST(Disruption, EnteringAtTheTopOfATierThatTheFormPassesRaisesIt) {
     EXPECT_FALSE(play.run.node<CanvasItem>("HUD/disruption/Info")->visible());
 }
 
-TEST(Disruption, TheInfoPanelReadsEveryTierInChinese) {
-    for (int n = 1; n <= 6; ++n) {
-        const std::string tier = "tier" + std::to_string(n);
-        SCOPED_TRACE(tier);
-        PlayRun play;
-        play.run.globals.language = "chi";
-        Progression& p = play.run.model.progression();
-        p.anti_disrupt().stop();
-        p.tier = tier;
-        p.value = 0;
-        play.open_place("busy");
-        auto* w = play.run.node<DisruptionWidget>("HUD/disruption");
-        ASSERT_NE(w, nullptr);
-        w->_on_hover_clicked();
-        const std::string english = DisruptionWidget::progress_data(tier).desc;
-        const std::string shown = play.run.node<RichTextLabel>("HUD/disruption/Info/RichLabel")->text();
-        EXPECT_NE(shown, english);
-        EXPECT_EQ(shown, Translate::translate_text("chi", english));
-        const std::string title = play.run.node<RichTextLabel>("HUD/disruption/Info/Title")->text();
-        EXPECT_EQ(title.find(DisruptionWidget::progress_data(tier).title), std::string::npos) << title;
+TEST(Disruption, TheInfoPanelReadsEveryTierInTheGamesLanguageWithinItsFrame) {
+    for (const std::string lang : {"eng", "chi"}) {
+        for (int n = 1; n <= 6; ++n) {
+            const std::string tier = "tier" + std::to_string(n);
+            SCOPED_TRACE(lang + " " + tier);
+            PlayRun play;
+            play.run.globals.language = lang;
+            Progression& p = play.run.model.progression();
+            p.anti_disrupt().stop();
+            p.tier = tier;
+            p.value = 0;
+            play.open_place("busy");
+            auto* w = play.run.node<DisruptionWidget>("HUD/disruption");
+            ASSERT_NE(w, nullptr);
+            w->_on_hover_clicked();
+            const DisruptionWidget::TierLook& look = DisruptionWidget::progress_data(tier);
+            auto* desc = play.run.node<RichTextLabel>("HUD/disruption/Info/RichLabel");
+            EXPECT_EQ(desc->text(), Translate::translate_text(lang, look.desc));
+            EXPECT_LE(desc->layout().size.y, desc->size().y) << "the description runs out of its panel";
+            if (lang == "chi") {
+                EXPECT_NE(desc->text(), look.desc) << "still English";
+                const std::string title = play.run.node<RichTextLabel>("HUD/disruption/Info/Title")->text();
+                EXPECT_EQ(title.find(look.title), std::string::npos) << title;
+            }
+        }
     }
 }
 
