@@ -1,5 +1,6 @@
 #include "engine/resource_paths.hpp"
 
+#include <atomic>
 #include <system_error>
 
 #include "engine/log.hpp"
@@ -19,7 +20,12 @@ const fs::path& ResourcePaths::game_root() {
     return root;
 }
 
-ResourcePaths::ResourcePaths() : base_(game_root() / "assets"), data_(game_root() / "data") {}
+ResourcePaths::ResourcePaths() : base_(game_root() / "assets"), data_(game_root() / "data"), stamp_(next_stamp()) {}
+
+uint64_t ResourcePaths::next_stamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 namespace {
 const ResourcePaths*& active_paths() {
@@ -43,6 +49,7 @@ bool ResourcePaths::add_root(const fs::path& dir) {
         return false;
     }
     overlays_.push_back(dir);
+    stamp_ = next_stamp();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // "text/eng/item_desc.json") are looked up the same way in each overlay's data/
 // folder, then in game_root()'s data/. Paths that are absolute or climb out with
 // ".." are refused, so data can never point outside the roots.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,12 +26,21 @@ public:
     static const std::filesystem::path& game_root();
 
     const std::filesystem::path& base_root() const { return base_; }
-    void set_base_root(std::filesystem::path dir) { base_ = std::move(dir); }
+    void set_base_root(std::filesystem::path dir) {
+        base_ = std::move(dir);
+        stamp_ = next_stamp();
+    }
     const std::filesystem::path& data_root() const { return data_; }
-    void set_data_root(std::filesystem::path dir) { data_ = std::move(dir); }
+    void set_data_root(std::filesystem::path dir) {
+        data_ = std::move(dir);
+        stamp_ = next_stamp();
+    }
     // Lays a folder over the others; false (and a log line) when it is not a folder.
     bool add_root(const std::filesystem::path& dir);
-    void clear_overlays() { overlays_.clear(); }
+    void clear_overlays() {
+        overlays_.clear();
+        stamp_ = next_stamp();
+    }
     const std::vector<std::filesystem::path>& overlays() const { return overlays_; }
 
     // The file for `relative`, from the topmost root that has it.
@@ -43,6 +53,9 @@ public:
     std::optional<std::filesystem::path> find_data(std::string_view relative) const;
     // Whether `relative` is a path this class will look up at all.
     static bool is_safe_relative(std::string_view relative);
+    // Changes whenever a root is laid over the others or set anew, and differs
+    // between two lookups: what a reader found stays true while it stays the same.
+    uint64_t stamp() const { return stamp_; }
 
     // The lookup of the running game, for readers that live outside any node
     // (shared tables read once, files read while a scene is being built): the
@@ -51,9 +64,11 @@ public:
     static void set_active(const ResourcePaths* paths);
 
 private:
+    static uint64_t next_stamp();
     std::filesystem::path base_;
     std::filesystem::path data_;
     std::vector<std::filesystem::path> overlays_;
+    uint64_t stamp_;
 };
 
 }  // namespace rudoz

@@ -68,6 +68,8 @@ public:
     // Whether the path names an existing picture file.
     bool exists(std::string_view path) const { return resolve(path).has_value(); }
     std::optional<std::string> resolve(std::string_view path) const;
+    // The stamp of the roots `resolve` looks in (see ResourcePaths::stamp).
+    uint64_t roots_stamp() const { return paths().stamp(); }
 
     // Where pictures are found: the scene tree's asset roots (content packs laid
     // over the game), or, until one is given, the source tree's assets/ folder.

@@ -65,8 +65,15 @@ void PlayerStats::update_ui() {
     const MeterRecord& d = model->digest().data;
     update_meter("Hunger", d.hunger_val, d.hunger_max);
     update_meter("Thirst", d.thirst_val, d.thirst_max);
-    if (auto* avatar = get_node_as<TextureRect>("avatar"))
-        avatar->set_texture(avatar_for(model->transform().current_form));
+    if (auto* avatar = get_node_as<TextureRect>("avatar")) {
+        const std::string& form = model->transform().current_form;
+        if (avatar_path_.empty() || form != avatar_form_ || textures().roots_stamp() != avatar_roots_) {
+            avatar_form_ = form;
+            avatar_roots_ = textures().roots_stamp();
+            avatar_path_ = avatar_for(form);
+        }
+        avatar->set_texture(avatar_path_);
+    }
 }
 
 void PlayerStats::_on_menu_pressed() {

@@ -46,6 +46,10 @@ protected:
 
 private:
     void update_meter(const char* bar, int64_t value, int64_t max);
+    // The portrait last shown, for the form and the asset roots it was looked up under:
+    // the disk is asked again only when either changed (a content pack can bring portraits).
+    std::string avatar_form_, avatar_path_;
+    uint64_t avatar_roots_ = 0;
 };
 
 }  // namespace rudoz

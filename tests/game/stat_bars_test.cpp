@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/texture.hpp"
+#include "engine/resource_paths.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/range_controls.hpp"
 #include "engine/ui/texture_rect.hpp"
@@ -53,6 +58,47 @@ TEST(StatBars, LabelsShowPercentOrRawValuesWhileHeld) {
     stats->_on_hover_released();
     play.run.tree.advance(0.55);
     EXPECT_EQ(label->text(), "113%");
+}
+
+namespace {
+void write_portrait(const std::filesystem::path& root, const std::string& name) {
+    const auto file = root / (std::string(PlayerStats::AVATAR_DIR) + name + ".svg");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><rect width="64" height="64"/></svg>)";
+}
+}  // namespace
+
+TEST(StatBars, ThePortraitFollowsTheFormAndTheRootsItIsLookedUpIn) {
+    PlayRun play;
+    play.open_place("busy");
+    auto* avatar = play.run.node<TextureRect>("HUD/player_stats/avatar");
+    const std::string dir = PlayerStats::AVATAR_DIR;
+    EXPECT_EQ(avatar->texture(), dir + "healthy0");
+    Transform& t = play.run.model.transform();
+    t.form_counter.set(Route::Unhealthy, 40);
+    const std::string form = t.get_active_form_key();
+    ASSERT_NE(form, "healthy0");
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(avatar->texture(), dir + form);
+
+    // Roots that lack the form's portrait show the plain one; a pack laid over
+    // them while the game runs brings the form's own back.
+    test_support::TempDir bare, pack;
+    write_portrait(bare.path(), "healthy0");
+    ResourcePaths roots;
+    roots.set_base_root(bare.path());
+    textures().set_resource_paths(&roots);
+    struct Restore {
+        ~Restore() { textures().set_resource_paths(nullptr); }
+    } restore;
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(avatar->texture(), dir + "healthy0");
+    write_portrait(pack.path(), form);
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(avatar->texture(), dir + "healthy0") << "nothing laid over the roots yet";
+    ASSERT_TRUE(roots.add_root(pack.path()));
+    play.run.tree.advance(0.55);
+    EXPECT_EQ(avatar->texture(), dir + form);
 }
 
 TEST(StatBars, ThePauseButtonWaitsOutTheTutorial) {
