@@ -18,6 +18,18 @@ const char* text_align_name(TextAlign a) {
     return a == TextAlign::Center ? "center" : a == TextAlign::Right ? "right" : "left";
 }
 
+namespace {
+
+// The largest size, down to `smallest`, at which the label's text stands within its height.
+template <class TextLabel>
+void shrink_to_fit(TextLabel& label, int largest, int smallest) {
+    label.set_font_size(largest);
+    while (label.font_size() > smallest && label.layout().size.y > label.size().y)
+        label.set_font_size(label.font_size() - 1);
+}
+
+}  // namespace
+
 const TextLayout& CachedLayout::get(const std::vector<TextSpan>& spans, const TextLayoutOptions& o, uint64_t version) {
     FontMetrics& m = font_metrics();
     if (!valid_ || version != version_ || &m != metrics_ || o.font_size != options_.font_size ||
@@ -56,10 +68,7 @@ void Label::set_bold(bool b) {
 
 void Label::set_font_size(int s) { font_size_ = s > 0 ? s : 1; }
 
-void Label::fit_font_size(int largest, int smallest) {
-    set_font_size(largest);
-    while (font_size() > smallest && layout().size.y > size().y) set_font_size(font_size() - 1);
-}
+void Label::fit_font_size(int largest, int smallest) { shrink_to_fit(*this, largest, smallest); }
 
 std::string Label::align() const { return text_align_name(align_); }
 void Label::set_align(const std::string& a) { align_ = text_align_from_name(a).value_or(TextAlign::Left); }
@@ -121,10 +130,7 @@ void RichTextLabel::set_text(const std::string& markup) {
 
 void RichTextLabel::set_font_size(int s) { font_size_ = s > 0 ? s : 1; }
 
-void RichTextLabel::fit_font_size(int largest, int smallest) {
-    set_font_size(largest);
-    while (font_size() > smallest && layout().size.y > size().y) set_font_size(font_size() - 1);
-}
+void RichTextLabel::fit_font_size(int largest, int smallest) { shrink_to_fit(*this, largest, smallest); }
 
 std::string RichTextLabel::align() const { return text_align_name(align_); }
 void RichTextLabel::set_align(const std::string& a) { align_ = text_align_from_name(a).value_or(TextAlign::Left); }

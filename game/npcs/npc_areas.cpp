@@ -113,7 +113,7 @@ void NpcAreas::connect_button(BaseButton* button, const std::string& name) {
     button->pressed.connect(this, [this, name] { _on_hover_pressed(name); });
     button->mouse_entered.connect(this, [this, name, ref = NodeRef<BaseButton>(button)] {
         highlight(name, true);
-        if (ref && ref->as<TextureButton>()) set_outline(ref.get(), 3.0);
+        if (ref && ref->as<TextureButton>()) set_outline(ref.get(), HOVER_OUTLINE);
     });
     button->mouse_exited.connect(this, [this, name, ref = NodeRef<BaseButton>(button)] {
         highlight(name, false);
@@ -243,7 +243,7 @@ void NpcAreas::highlight(const std::string& button, bool on) {
     if (!figures) return;
     const std::string figure = figure_of(button);
     for (Node* child : figures->children())
-        if (child->name() == figure || child->name() == figure + "_anim") set_outline(child, on ? 3.0 : 0.0);
+        if (child->name() == figure || child->name() == figure + "_anim") set_outline(child, on ? HOVER_OUTLINE : 0.0);
 }
 
 void NpcAreas::_on_time_update(const std::string& cycle, bool fresh) {

@@ -7,6 +7,9 @@ namespace rudoz {
 
 class Node;
 
+// The rim's width while the pointer is on a figure or its button.
+inline constexpr double HOVER_OUTLINE = 3.0;
+
 void set_outline(Node* figure, double width);
 
 }  // namespace rudoz

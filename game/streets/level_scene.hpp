@@ -44,7 +44,6 @@ public:
     static constexpr double WALK_SECONDS = 3.0;
     static constexpr double COIN_FALL = 700, FOOD_FALL = 140;
     static constexpr int MAX_DRAWN = 10;  // coins of one denomination drawn in the cup view
-    static constexpr double HOVER_OUTLINE = 3.0;  // the outline width while the pointer is on a button
     // The cup view's parallax: the cup and its coins move by a tenth of the
     // pointer's distance from the middle of the screen, the backdrop by a
     // fifteenth. The backdrop is drawn larger round the middle by more than that

@@ -8,6 +8,7 @@
 #include "engine/standins/hover_outline.hpp"
 #include "engine/ui/label.hpp"
 #include "game/narrative/bg_dialogues.hpp"
+#include "game/npcs/outline.hpp"
 #include "game/widgets/action_box.hpp"
 #include "game/widgets/food_storage.hpp"
 #include "model/escalation.hpp"
@@ -479,7 +480,7 @@ TEST(Streets, PointingAtTheCupOrBoxButtonOutlinesWhatItOpens) {
         rudoz::test::send_pointer(s.run.gui, s.run.tree.root(), InputEvent::Kind::MouseMotion,
                                   rudoz::test::centre_of(*button));
         s.run.tree.step_frames(1);
-        EXPECT_EQ(width(c.sprite), LevelScene::HOVER_OUTLINE);
+        EXPECT_EQ(width(c.sprite), HOVER_OUTLINE);
         rudoz::test::send_pointer(s.run.gui, s.run.tree.root(), InputEvent::Kind::MouseMotion, Vector2{640, 40});
         s.run.tree.step_frames(1);
         EXPECT_EQ(width(c.sprite), 0.0);
