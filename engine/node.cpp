@@ -76,13 +76,14 @@ std::string clean_name(std::string_view wanted) {
 }  // namespace
 
 std::string Node::unique_sibling_name(std::string_view wanted, const Node* self) const {
-    auto taken = [&](const std::string& n) {
-        for (const auto& c : children_)
-            if (c.get() != self && c->name_ == n) return true;
-        return false;
-    };
     std::string name(wanted);
-    if (!taken(name)) return name;
+    bool taken = false;
+    for (const auto& c : children_)
+        if (c.get() != self && c->name_ == name) {
+            taken = true;
+            break;
+        }
+    if (!taken) return name;
     size_t digits = name.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
     std::string base = name.substr(0, digits);
@@ -93,11 +94,35 @@ std::string Node::unique_sibling_name(std::string_view wanted, const Node* self)
         base = name + "_";
         n = 1;
     }
-    std::string candidate;
-    do {
-        candidate = base + std::to_string(++n);
-    } while (taken(candidate));
-    return candidate;
+    // The first free number after n: the siblings' numbers above it are
+    // gathered in one pass (a holder of many copies would otherwise be scanned
+    // once per number tried).
+    std::vector<long> used;
+    for (const auto& c : children_) {
+        if (c.get() == self) continue;
+        const std::string& other = c->name_;
+        if (other.size() <= base.size() || other.size() - base.size() > 18 || other.compare(0, base.size(), base) != 0)
+            continue;
+        const std::string_view suffix = std::string_view(other).substr(base.size());
+        if (suffix[0] == '0') continue;  // never written by std::to_string for a number above n
+        long m = 0;
+        bool number = true;
+        for (char ch : suffix) {
+            if (ch < '0' || ch > '9') {
+                number = false;
+                break;
+            }
+            m = m * 10 + (ch - '0');
+        }
+        if (number && m > n) used.push_back(m);
+    }
+    std::sort(used.begin(), used.end());
+    long candidate = n + 1;
+    for (long m : used) {
+        if (m > candidate) break;
+        if (m == candidate) ++candidate;
+    }
+    return base + std::to_string(candidate);
 }
 
 void Node::set_name(std::string_view name) {
@@ -398,7 +423,7 @@ std::unique_ptr<Node> Node::duplicate_subtree() const {
     std::unique_ptr<Node> copy = type_info().create();
     if (!copy) return nullptr;
     copy->name_ = name_;
-    for (const PropertyInfo* p : type_info().all_properties()) p->set(*copy, p->get(*this));
+    for (const PropertyInfo* p : type_info().all_properties()) p->copy(*this, *copy);
     copy->groups_ = groups_;
     copy->scene_file_ = scene_file_;
     copy->process_mode_ = process_mode_;

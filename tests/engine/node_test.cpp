@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +54,77 @@ TEST(Node, SiblingNamesAreMadeUnique) {
     parent.make_child<Node>("50");
     EXPECT_EQ(parent.make_child<Node>("50")->name(), "50_2");
     EXPECT_EQ(parent.make_child<Node>("50")->name(), "50_3");
+}
+
+// The name a node asking for `wanted` gets beside `others`, worked out the
+// plain way: each number after the wanted one's own, tried in turn.
+std::string first_free_name(const std::vector<std::string>& others, const std::string& wanted) {
+    auto taken = [&](const std::string& n) { return std::find(others.begin(), others.end(), n) != others.end(); };
+    if (!taken(wanted)) return wanted;
+    size_t digits = wanted.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(wanted[digits - 1]))) --digits;
+    std::string base = wanted.substr(0, digits);
+    long n = digits < wanted.size() ? std::stol(wanted.substr(digits, 9)) : 1;
+    if (base.empty() || base == "-") {
+        base = wanted + "_";
+        n = 1;
+    }
+    std::string candidate;
+    do candidate = base + std::to_string(++n);
+    while (taken(candidate));
+    return candidate;
+}
+
+TEST(Node, ACopyTakesTheFirstFreeNumberAfterItsOwn) {
+    struct Case { std::vector<std::string> siblings; std::string wanted, expected; };
+    const Case cases[] = {
+        {{"trail", "trail2", "trail3", "trail5"}, "trail", "trail4"},
+        {{"trail", "trail3", "trail2"}, "trail", "trail4"},           // in any order
+        {{"trail", "trail02", "trail2x", "trail-2", "trai2"}, "trail", "trail2"},  // not its numbers
+        {{"Slot9", "Slot10", "Slot11", "Slot3"}, "Slot9", "Slot12"},   // numbers below its own do not count
+        {{"Slot0", "Slot1"}, "Slot0", "Slot2"},
+        {{"50", "50_2", "50_4"}, "50", "50_3"},
+        {{"-4", "-4_2", "-4_3"}, "-4", "-4_4"},
+        {{"a99999999999999999999", "a"}, "a", "a2"},                    // a suffix too long to be one
+        {{"b7"}, "b8", "b8"},
+    };
+    for (const Case& c : cases) {
+        Node parent("p");
+        for (const std::string& n : c.siblings) parent.add_child(std::make_unique<Node>())->set_name(n);
+        ASSERT_EQ(names(parent), c.siblings);
+        EXPECT_EQ(parent.make_child<Node>(c.wanted)->name(), c.expected) << c.wanted;
+        EXPECT_EQ(first_free_name(c.siblings, c.wanted), c.expected) << c.wanted;
+    }
+}
+
+TEST(Node, ManyCopiesUnderOneHolderKeepTheirNumbersAsSiblingsComeAndGo) {
+    SceneTree tree;
+    Node* holder = tree.root()->make_child<Node>("trails");
+    std::vector<Node*> made;
+    for (int i = 0; i < 200; ++i) made.push_back(holder->make_child<Node2D>("trail"));
+    EXPECT_EQ(made[0]->name(), "trail");
+    EXPECT_EQ(made[199]->name(), "trail200");
+    // Freed ones leave their numbers to the next copies, lowest first.
+    made[56]->queue_free();   // trail57
+    made[9]->queue_free();    // trail10
+    tree.step_frames(1);
+    EXPECT_EQ(holder->make_child<Node2D>("trail")->name(), "trail10");
+    // A rename leaves its old number and never takes a sibling's.
+    made[99]->set_name("trail");  // trail100: its own number is not taken by another
+    EXPECT_EQ(made[99]->name(), "trail57");
+    EXPECT_EQ(holder->make_child<Node2D>("trail")->name(), "trail100");
+    EXPECT_EQ(holder->make_child<Node2D>("trail")->name(), "trail201");
+    // Moved out and back, a node is named again among its new siblings.
+    Node* other = tree.root()->make_child<Node>("other");
+    other->make_child<Node>("trail3");
+    ASSERT_TRUE(made[2]->reparent(other));
+    EXPECT_EQ(made[2]->name(), "trail4");
+    const std::string expected = first_free_name(names(*holder), "trail");
+    EXPECT_EQ(holder->make_child<Node2D>("trail")->name(), expected);
+    EXPECT_EQ(holder->child_named("trail3")->index(), int(holder->child_count()) - 1);
+    std::vector<std::string> all = names(*holder);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());  // no name twice
 }
 
 TEST(Node, ChildOrderMoveAndRaise) {
