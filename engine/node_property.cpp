@@ -54,10 +54,17 @@ bool get_property(const Node& node, std::string_view name, Variant& out, std::st
     return get_property(node, p, out);
 }
 
+std::string property_value_error(const PropertyPath& path, const Variant& value) {
+    if (path.component >= 0)
+        return "property '" + path.info->name + "' component expects a number, got " + value.type_name();
+    return "property '" + path.info->name + "' expects a " + prop_type_name(path.info->type) + ", got " +
+           value.to_string();
+}
+
 bool set_property(Node& node, const PropertyPath& path, const Variant& value, std::string& error) {
     if (path.component >= 0) {
         if (!value.is_number()) {
-            error = "property '" + path.info->name + "' component expects a number, got " + value.type_name();
+            error = property_value_error(path, value);
             return false;
         }
         Variant whole = path.info->get(node);
@@ -65,8 +72,7 @@ bool set_property(Node& node, const PropertyPath& path, const Variant& value, st
         return path.info->set(node, whole);
     }
     if (!path.info->set(node, value)) {
-        error = "property '" + path.info->name + "' expects a " + prop_type_name(path.info->type) + ", got " +
-                value.to_string();
+        error = property_value_error(path, value);
         return false;
     }
     return true;

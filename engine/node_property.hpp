@@ -22,6 +22,8 @@ bool get_property(const Node& node, std::string_view name, Variant& out, std::st
 bool get_property(const Node& node, const PropertyPath& path, Variant& out);
 bool set_property(Node& node, std::string_view name, const Variant& value, std::string& error);
 bool set_property(Node& node, const PropertyPath& path, const Variant& value, std::string& error);
+// The reason `set_property` gives when `value` does not fit `path`.
+std::string property_value_error(const PropertyPath& path, const Variant& value);
 
 // Canonical form of a value of a property type (a Color string becomes [r,g,b,a]),
 // or null when the value cannot be of that type.

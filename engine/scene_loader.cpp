@@ -43,7 +43,12 @@ struct SceneLoader::Plan {
         std::string scene_path;
         std::string name;
         std::string where;                          // for messages
-        std::vector<std::pair<PropertyPath, const Variant*>> props;  // values in the file's data
+        struct Prop {
+            PropertyPath path;
+            const Variant* value;          // in the file's data
+            std::function<bool(Node&)> set;  // the value read once, for a whole property
+        };
+        std::vector<Prop> props;
         std::vector<std::string> groups;
         std::optional<bool> unique;
         std::vector<std::pair<std::string, Animation>> animations;
@@ -152,7 +157,7 @@ private:
             std::string err;
             PropertyPath path;
             if (!resolve_property(*n, k.to_string(), path, err) || !set_property(*n, path, v, err)) return fail(where, err);
-            step.props.emplace_back(path, &v);
+            step.props.push_back({path, &v, path.component < 0 ? path.info->prepare(v) : nullptr});
         }
         const Variant& groups = spec["groups"];
         if (!groups.is_null() && !groups.is_array()) return fail(where, "\"groups\" must be a list of names");
@@ -200,9 +205,13 @@ private:
         }
         if (!n) return nullptr;
         if (!step.name.empty()) n->set_name(step.name);
-        for (const auto& [path, value] : step.props) {
+        for (const Step::Prop& p : step.props) {
             std::string err;
-            if (!set_property(*n, path, *value, err)) return fail(step.where, err);
+            if (p.set) {
+                if (!p.set(*n)) return fail(step.where, property_value_error(p.path, *p.value));
+            } else if (!set_property(*n, p.path, *p.value, err)) {
+                return fail(step.where, err);
+            }
         }
         for (const std::string& g : step.groups) n->add_to_group(g);
         if (step.unique) n->set_unique_name(*step.unique);

@@ -52,13 +52,14 @@ const HandlerInfo* TypeInfo::handler(std::string_view name) const {
     return find_in(this, &TypeInfo::handlers, name);
 }
 
-std::vector<const PropertyInfo*> TypeInfo::all_properties() const {
+const std::vector<const PropertyInfo*>& TypeInfo::all_properties() const {
+    if (all_properties_known_) return all_properties_;
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* t = this; t; t = t->base_) chain.push_back(t);
-    std::vector<const PropertyInfo*> out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const auto& p : (*it)->properties) out.push_back(&p);
-    return out;
+        for (const auto& p : (*it)->properties) all_properties_.push_back(&p);
+    all_properties_known_ = true;
+    return all_properties_;
 }
 
 void TypeRegistry::add(const TypeInfo& type) {

@@ -30,6 +30,12 @@ struct PropertyInfo {
     PropType type;
     std::function<Variant(const Node&)> get;
     std::function<bool(Node&, const Variant&)> set;  // false when the value has the wrong shape
+    // What `set(to, get(from))` does, without the Variant in between (duplicate()).
+    std::function<void(const Node& from, Node& to)> copy;
+    // A value read once for many nodes (scene plans): the answer sets it on a
+    // node as `set(node, value)` would, and answers the same; `value` must
+    // outlive it.
+    std::function<std::function<bool(Node&)>(const Variant& value)> prepare;
 };
 struct SignalInfo {
     std::string name;
@@ -62,7 +68,7 @@ public:
     const MethodInfo* method(std::string_view name) const;
     const HandlerInfo* handler(std::string_view name) const;
     // Base types' properties first, each type's in declaration order.
-    std::vector<const PropertyInfo*> all_properties() const;
+    const std::vector<const PropertyInfo*>& all_properties() const;
 
     // Used by TypeBuilder.
     std::vector<PropertyInfo> properties;
@@ -74,6 +80,9 @@ private:
     std::string name_;
     const TypeInfo* base_;
     std::function<std::unique_ptr<Node>()> factory_;
+    // Gathered at the first call: a type's properties are all declared by then.
+    mutable std::vector<const PropertyInfo*> all_properties_;
+    mutable bool all_properties_known_ = false;
 };
 
 namespace detail {
@@ -119,14 +128,32 @@ public:
     template <class R, class P>
     TypeBuilder& property(std::string name, R (T::*getter)() const, void (T::*setter)(P)) {
         using V = std::remove_cvref_t<R>;
+        using Value = std::remove_cvref_t<P>;
         info_.properties.push_back(PropertyInfo{
             std::move(name), detail::prop_type_of<V>(),
             [getter](const Node& n) { return detail::value_to_variant((static_cast<const T&>(n).*getter)()); },
             [setter](Node& n, const Variant& v) {
-                std::remove_cvref_t<P> value{};
+                Value value{};
                 if (!detail::value_from_variant(v, value)) return false;
                 (static_cast<T&>(n).*setter)(value);
                 return true;
+            },
+            [getter, setter](const Node& from, Node& to) {
+                if constexpr (std::is_same_v<V, Value>) {
+                    (static_cast<T&>(to).*setter)((static_cast<const T&>(from).*getter)());
+                } else {
+                    Value value{};
+                    if (detail::value_from_variant(detail::value_to_variant((static_cast<const T&>(from).*getter)()), value))
+                        (static_cast<T&>(to).*setter)(value);
+                }
+            },
+            [setter](const Variant& v) -> std::function<bool(Node&)> {
+                Value value{};
+                if (!detail::value_from_variant(v, value)) return [](Node&) { return false; };
+                return [setter, value = std::move(value)](Node& n) {
+                    (static_cast<T&>(n).*setter)(value);
+                    return true;
+                };
             }});
         return *this;
     }
@@ -135,7 +162,23 @@ public:
                           std::function<bool(T&, const Variant&)> set) {
         info_.properties.push_back(PropertyInfo{
             std::move(name), type, [get](const Node& n) { return get(static_cast<const T&>(n)); },
-            [set](Node& n, const Variant& v) { return set(static_cast<T&>(n), v); }});
+            [set](Node& n, const Variant& v) { return set(static_cast<T&>(n), v); },
+            [get, set](const Node& from, Node& to) { set(static_cast<T&>(to), get(static_cast<const T&>(from))); },
+            [set](const Variant& v) -> std::function<bool(Node&)> {
+                return [set, &v](Node& n) { return set(static_cast<T&>(n), v); };
+            }});
+        return *this;
+    }
+    // The last property declared, copied and prepared by functions of its own
+    // where the plain get and set would repeat costly work (each with the
+    // meaning given in PropertyInfo).
+    TypeBuilder& copy_and_prepare(std::function<void(const T& from, T& to)> copy,
+                                  std::function<std::function<bool(T&)>(const Variant&)> prepare) {
+        PropertyInfo& p = info_.properties.back();
+        p.copy = [copy](const Node& from, Node& to) { copy(static_cast<const T&>(from), static_cast<T&>(to)); };
+        p.prepare = [prepare](const Variant& v) -> std::function<bool(Node&)> {
+            return [set = prepare(v)](Node& n) { return set(static_cast<T&>(n)); };
+        };
         return *this;
     }
     // A named signal: `t.signal("pressed", &Button::pressed)`.

@@ -82,6 +82,30 @@ void SkeletonSprite::bind_type(TypeBuilder<SkeletonSprite>& t) {
              s.set_skeleton(v);
              return true;
          })
+        .copy_and_prepare(
+            [](const SkeletonSprite& from, SkeletonSprite& to) {
+                // The data read from `from.skeleton_` is what reading it again would give.
+                to.skeleton_ = from.skeleton_;
+                to.skeleton_data_ = from.skeleton_data_;
+                to.skeleton_file_.clear();
+                to.install(from.skeleton_data_);
+            },
+            [](const Variant& v) -> std::function<bool(SkeletonSprite&)> {
+                std::string error;
+                auto data = skeleton_from_variant(v, error);
+                if (!data)
+                    return [&v](SkeletonSprite& s) {
+                        s.set_skeleton(v);  // says why, naming the node
+                        return true;
+                    };
+                return [&v, data = std::move(data)](SkeletonSprite& s) {
+                    s.skeleton_ = v;
+                    s.skeleton_data_ = data;
+                    s.skeleton_file_.clear();
+                    s.install(data);
+                    return true;
+                };
+            })
         .property("skeleton_file", &SkeletonSprite::skeleton_file, &SkeletonSprite::set_skeleton_file)
         .property(
             "skin", PropType::String, [](const SkeletonSprite& s) { return Variant(s.skin()); },
@@ -114,6 +138,7 @@ void SkeletonSprite::set_skeleton(const Variant& v) {
         return;
     }
     skeleton_ = v;
+    skeleton_data_ = data;
     skeleton_file_.clear();
     install(std::move(data));
 }
@@ -272,6 +297,7 @@ void SkeletonSprite::engine_process(double scaled_delta) {
 void SkeletonSprite::copy_state_to(Node& copy) const {
     auto& c = static_cast<SkeletonSprite&>(copy);
     c.skeleton_ = skeleton_;
+    c.skeleton_data_ = skeleton_data_;
     c.skeleton_file_ = skeleton_file_;
     c.data_ = data_;
     c.tracks_ = tracks_;

@@ -86,6 +86,8 @@ private:
     Variant skeleton_;
     std::string skeleton_file_;
     std::shared_ptr<const SkeletonData> data_ = std::make_shared<SkeletonData>();
+    // What `skeleton_` reads as, kept so copies need not read it again.
+    std::shared_ptr<const SkeletonData> skeleton_data_ = data_;
     std::map<int, TrackEntry> tracks_;
     std::string skin_;
     double time_scale_ = 1.0;

@@ -6,8 +6,11 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/canvas_item.hpp"
+#include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/standins/skeleton_sprite.hpp"
+#include "engine/standins/standin_types.hpp"
 #include "engine/timer.hpp"
 #include "support/temp_dir.hpp"
 
@@ -154,6 +157,70 @@ TEST_F(SceneFiles, LaterInstancesAreTheSameTreeAsTheFirst) {
     EXPECT_EQ(room->finished, (std::vector<std::string>{"glow"}));
     EXPECT_EQ(room->get_node_as<Hud>("hud")->clock_ticks, 1);
     EXPECT_EQ(room->get_node_as<Hud>("hud")->gameover.connection_count(), 1u);
+}
+
+TEST_F(SceneFiles, CopiesAndLaterInstancesSetEveryKindOfPropertyAsTheFirstBuild) {
+    // Numbers, strings, colours as text and as lists, vectors, whole values and
+    // skeletons inline and from a file, on engine types of every layer.
+    register_standin_types();
+    std::filesystem::create_directories(dir.path() / "skel");
+    std::ofstream(dir.path() / "skel" / "beggar.json")
+        << R"({"animations": {"idle": {"length": 1, "tracks": [{"node": ".", "prop": "position:y", "keys": [[0, 2]]}]}}})";
+    write("game/kinds", R"({"root": {"type": "Node2D", "name": "kinds", "props": {"position": [3.5, -4],
+        "modulate": "#ff000080", "self_modulate": [0.25, 0.5, 1], "z_index": 2, "visible": false},
+      "children": [
+        {"type": "Label", "name": "Caption", "props": {"text": "hungry", "font_size": 31, "font_color": "#10203040",
+          "size": [200, 40], "align": "center"}},
+        {"type": "Timer", "name": "Tick", "props": {"wait_time": 0.75, "one_shot": true, "process_mode": "always"}},
+        {"type": "SkeletonSprite", "name": "Raven", "props": {"time_scale": 1.5, "skin": "night", "skeleton": {
+           "animations": {"lean": {"length": 2.0, "tracks": [{"node": "Body", "prop": "position:x",
+             "keys": [[0, -10], [2, -10]]}]}},
+           "skins": {"night": {}}}},
+         "children": [{"type": "Node2D", "name": "Body"}]},
+        {"type": "SkeletonSprite", "name": "Beggar", "props": {"skeleton_file": "skel/beggar"}}]}})");
+    auto first = tree.scenes().instance("game/kinds");
+    ASSERT_TRUE(first);
+    const std::string shape = describe(*first);
+    EXPECT_NE(shape.find("text=hungry"), std::string::npos) << shape;
+    EXPECT_NE(shape.find("skeleton_file=skel/beggar"), std::string::npos) << shape;
+    auto later = tree.scenes().instance("game/kinds");
+    ASSERT_TRUE(later);
+    auto copy = first->duplicate();
+    ASSERT_TRUE(copy);
+    auto copy_of_later = later->duplicate();
+    for (Node* n : {later.get(), copy.get(), copy_of_later.get()}) {
+        EXPECT_EQ(describe(*n), shape);
+        // The skeletons work in each: their animations pose their own bones.
+        auto* raven = n->get_node_as<SkeletonSprite>("Raven");
+        ASSERT_TRUE(raven);
+        EXPECT_EQ(raven->animation_names(), (std::vector<std::string>{"lean"}));
+        EXPECT_TRUE(raven->set_animation("lean"));
+        EXPECT_EQ(raven->get_node_as<Node2D>("Body")->position().x, -10);
+        EXPECT_TRUE(n->get_node_as<SkeletonSprite>("Beggar")->has_animation("idle"));
+    }
+    EXPECT_EQ(first->get_node_as<Node2D>("Raven/Body")->position().x, 0);  // the others posed theirs only
+    // Set by code after the build, a skeleton is what a copy takes.
+    auto* raven = first->get_node_as<SkeletonSprite>("Raven");
+    raven->set("skeleton", *parse_json_variant(R"({"animations": {"hop": {"length": 1, "tracks": []}}})"));
+    EXPECT_EQ(raven->duplicate()->as<SkeletonSprite>()->animation_names(), (std::vector<std::string>{"hop"}));
+    raven->set_skeleton_file("skel/beggar");
+    auto from_file = raven->duplicate();
+    EXPECT_EQ(describe(*from_file), describe(*raven));
+    EXPECT_TRUE(from_file->as<SkeletonSprite>()->has_animation("idle"));
+}
+
+TEST_F(SceneFiles, ABadSkeletonInAFileSaysSoOnEveryInstance) {
+    register_standin_types();
+    write("game/broken_bird", R"({"root": {"type": "Node2D", "name": "perch", "children": [
+        {"type": "SkeletonSprite", "name": "Bird", "props": {"skeleton": {"animations": 5}}}]}})");
+    for (int i = 0; i < 3; ++i) {
+        LogCapture logs;
+        auto perch = tree.scenes().instance("game/broken_bird");
+        ASSERT_TRUE(perch);  // the sprite stands, without animations
+        ASSERT_EQ(logs.lines().size(), 1u);
+        EXPECT_EQ(logs.lines()[0].text, "skeleton Bird: skeleton animations must be an object");
+        EXPECT_TRUE(perch->get_node_as<SkeletonSprite>("Bird")->animation_names().empty());
+    }
 }
 
 TEST_F(SceneFiles, AFileThatFailsFailsAgainWithTheSameLineAndAnEditedFileIsReadOnReload) {
