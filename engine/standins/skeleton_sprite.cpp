@@ -296,8 +296,6 @@ void SkeletonSprite::engine_process(double scaled_delta) {
 
 void SkeletonSprite::copy_state_to(Node& copy) const {
     auto& c = static_cast<SkeletonSprite&>(copy);
-    c.skeleton_ = skeleton_;
-    c.skeleton_data_ = skeleton_data_;
     c.skeleton_file_ = skeleton_file_;
     c.data_ = data_;
     c.tracks_ = tracks_;
