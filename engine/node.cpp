@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <typeinfo>
 
 #include "engine/log.hpp"
 #include "engine/node_property.hpp"
@@ -158,6 +159,8 @@ Node* Node::add_child_node(std::unique_ptr<Node> child) {
         log_error("add_child: a node cannot become its own descendant: " + c->name_);
         return nullptr;
     }
+    // This subtree gains nodes: the frames' walk must look into it again.
+    for (Node* p = this; p && p->hookless_below_; p = p->parent_) p->hookless_below_ = false;
     if (c->name_.empty()) c->name_ = c->type_name();
     c->name_ = unique_sibling_name(c->name_, c);
     c->parent_ = this;
@@ -211,6 +214,7 @@ void Node::move_child(Node* child, size_t to_index) {
     if (!child || child->parent_ != this) return;
     const size_t from = size_t(child->index());
     to_index = std::min(to_index, children_.size() - 1);
+    if (from == to_index) return;  // already there (raising the front node): nothing moves
     if (tree_) tree_->tree_changed();
     if (from < to_index)
         std::rotate(children_.begin() + from, children_.begin() + from + 1, children_.begin() + to_index + 1);
@@ -356,6 +360,11 @@ void Node::set_process_mode(ProcessMode m) {
     if (m == process_mode_) return;
     process_mode_ = m;
     if (tree_) tree_->tree_changed();
+}
+
+unsigned Node::frame_hooks() const {
+    // A plain Node does nothing each frame; a subclass without a RUDOZ_NODE may do either.
+    return typeid(*this) == typeid(Node) ? 0u : unsigned(FRAME_ENGINE | FRAME_PROCESS);
 }
 
 bool Node::can_process() const {

@@ -3,6 +3,7 @@
 // is draw order), groups, a process callback and lifecycle hooks. A parent owns
 // its children. Nodes are freed safely with `queue_free()` (at the end of the
 // frame); hold a `NodeRef<T>` to a node that may go away.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,10 @@ public:
     bool can_process() const;
     bool is_processing() const { return processing_; }
     void set_processing(bool on) { processing_ = on; }  // process(delta) on or off; on by default
+    // Which of engine_process and process this node's class overrides (FRAME_ENGINE,
+    // FRAME_PROCESS): the frames call only those, the others doing nothing.
+    // RUDOZ_NODE answers it for each node class.
+    virtual unsigned frame_hooks() const;
 
     // --- Types, properties, signals, methods ------------------------------------
     template <class T>
@@ -184,12 +189,19 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
+    // What the frames' walk over the tree reads of every node, side by side.
+    ProcessMode process_mode_ = ProcessMode::Inherit;
+    static constexpr uint8_t FRAME_HOOKS_UNKNOWN = 0xFF;
+    uint8_t frame_hooks_ = FRAME_HOOKS_UNKNOWN;  // frame_hooks(), asked once in the tree
+    // Known to have no frame hooks in this node or below it: the frames' walk
+    // leaves the subtree out. Set by that walk; add_child_node clears it on the
+    // new parent and up the tree, so every child added must come through there.
+    bool hookless_below_ = false;
+    bool processing_ = true;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;
     std::string scene_file_;
     LifeRef life_;  // the node holds one reference to its own token
-    ProcessMode process_mode_ = ProcessMode::Inherit;
-    bool processing_ = true;
     bool ready_done_ = false;
     bool queued_free_ = false;
     bool unique_name_ = false;

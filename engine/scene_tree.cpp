@@ -147,17 +147,37 @@ void SceneTree::step_frames(int n) {
 void SceneTree::process_nodes(double scaled) {
     // The nodes in the tree as the frame starts, depth first in child order,
     // carrying the effective process mode down; nodes added during the frame
-    // wait for the next one.
+    // wait for the next one. Only nodes whose class overrides a per-frame hook
+    // are kept: for the others both calls would do nothing. Whether a node
+    // processes is asked at its turn, so turning it on or off needs no new walk.
+    // A subtree found without any such node is marked so, and left out of the
+    // later walks until a node is added into it.
     if (process_list_stale_) {
         process_list_stale_ = false;
         process_list_.clear();
-        process_walk_.assign(1, {root_.get(), ProcessMode::Pausable});
+        process_walk_.assign(1, {root_.get(), ProcessMode::Pausable, 0});
         while (!process_walk_.empty()) {
             const ProcessWalk it = process_walk_.back();
             process_walk_.pop_back();
-            const ProcessMode m = it.n->process_mode_ == ProcessMode::Inherit ? it.inherited : it.n->process_mode_;
-            process_list_.push_back({it.n->life(), m});
-            for (size_t i = it.n->children_.size(); i > 0; --i) process_walk_.push_back({it.n->children_[i - 1].get(), m});
+            Node* n = it.n;
+            if (it.start != 0) {
+                n->hookless_below_ = process_list_.size() == it.start - 1;
+                continue;
+            }
+            const ProcessMode m = n->process_mode_ == ProcessMode::Inherit ? it.inherited : n->process_mode_;
+            if (n->frame_hooks_ == Node::FRAME_HOOKS_UNKNOWN) n->frame_hooks_ = uint8_t(n->frame_hooks());
+            if (n->frame_hooks_ != 0) {
+                process_list_.push_back({n->life(), m, n->frame_hooks_});
+                n->hookless_below_ = false;
+            } else if (n->children_.empty()) {
+                n->hookless_below_ = true;
+            } else {
+                process_walk_.push_back({n, m, process_list_.size() + 1});  // the end of its subtree
+            }
+            for (size_t i = n->children_.size(); i > 0; --i) {
+                Node* c = n->children_[i - 1].get();
+                if (!c->hookless_below_) process_walk_.push_back({c, m, 0});
+            }
         }
     }
     const bool paused = paused_;  // as the frame starts: a pause during it stops the next frame
@@ -166,9 +186,11 @@ void SceneTree::process_nodes(double scaled) {
         if (!run) continue;
         Node* n = e.node.node();
         if (!n || n->tree_ != this) continue;
-        n->engine_process(scaled);
-        n = e.node.node();
-        if (n && n->processing_ && n->tree_ == this) n->process(scaled);
+        if (e.hooks & FRAME_ENGINE) {
+            n->engine_process(scaled);
+            n = e.node.node();
+        }
+        if ((e.hooks & FRAME_PROCESS) && n && n->processing_ && n->tree_ == this) n->process(scaled);
     }
 }
 

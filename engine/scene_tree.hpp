@@ -165,12 +165,15 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<NodeRef<Node>> free_queue_;
     std::vector<std::shared_ptr<Tween>> tweens_;
-    // Every node of the tree in processing order, with its effective process
-    // mode; kept from frame to frame while the tree stays as it is.
-    struct ProcessEntry { LifeRef node; ProcessMode mode; };
+    // The nodes of the tree whose class has per-frame hooks (Node::frame_hooks),
+    // in processing order, with their effective process mode; kept from frame
+    // to frame while the tree stays as it is.
+    struct ProcessEntry { LifeRef node; ProcessMode mode; unsigned hooks; };
     std::vector<ProcessEntry> process_list_;
     bool process_list_stale_ = true;
-    struct ProcessWalk { Node* n; ProcessMode inherited; };
+    // A node to walk, or (`start` set) the end of a walked node's subtree,
+    // whose entries began at `start - 1`.
+    struct ProcessWalk { Node* n; ProcessMode inherited; size_t start; };
     std::vector<ProcessWalk> process_walk_;
     // The nodes in the tree of each group, so a lookup needs no walk over the
     // whole tree; put in tree order when asked after a member joined or the

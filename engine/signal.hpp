@@ -60,6 +60,7 @@ public:
     Connection once(Node* receiver, Handler fn) { return add(std::move(fn), receiver, CONNECT_ONE_SHOT); }
 
     bool disconnect(Connection c) {
+        if (!state_) return false;
         for (auto& s : state_->slots)
             if (s->id == c.id && s->active) {
                 s->active = false;
@@ -69,15 +70,18 @@ public:
         return false;
     }
     void disconnect_all() {
+        if (!state_) return;
         for (auto& s : state_->slots) s->active = false;
         compact();
     }
     bool is_connected(Connection c) const {
+        if (!state_) return false;
         for (auto& s : state_->slots)
             if (s->id == c.id) return s->active && (!s->bound || s->receiver.alive());
         return false;
     }
     size_t connection_count() const override {
+        if (!state_) return 0;
         size_t n = 0;
         for (auto& s : state_->slots) n += s->active && (!s->bound || s->receiver.alive());
         return n;
@@ -87,6 +91,7 @@ public:
     // Calls every live handler. Safe when a handler frees a receiver, disconnects,
     // connects, emits again or destroys this signal's owner.
     void emit(Args... args) {
+        if (!state_) return;  // never connected
         std::shared_ptr<State> keep = state_;
         ++keep->emitting;
         const size_t n = keep->slots.size();
@@ -120,6 +125,7 @@ private:
     };
 
     Connection add(Handler fn, Node* receiver, unsigned flags) {
+        if (!state_) state_ = std::make_shared<State>();
         auto s = std::make_unique<Slot>();
         s->id = state_->next_id++;
         s->fn = std::move(fn);
@@ -137,7 +143,8 @@ private:
         std::erase_if(st.slots, [](const std::unique_ptr<Slot>& s) { return !s->active; });
     }
 
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    // Made at the first connection: most signals of most nodes are never connected.
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace rudoz

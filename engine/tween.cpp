@@ -134,12 +134,40 @@ void Tween::start_property(Tweener& t) {
         return;
     }
     t.to = std::move(to);
+    if (t.path.info->get_numbers && t.path.info->set_numbers) {
+        // The same values as numbers: the frames then write them without a Variant.
+        const int count = t.path.component >= 0 || type == PropType::Float ? 1 : type == PropType::Vector2 ? 2 : 4;
+        for (int i = 0; i < count; ++i) {
+            t.from_numbers[i] = count == 1 ? t.from.as_float() : t.from.at(size_t(i)).as_float();
+            t.to_numbers[i] = count == 1 ? t.to.as_float() : t.to.at(size_t(i)).as_float();
+        }
+        t.numbers = count;
+    }
 }
 
 void Tween::apply_property(Tweener& t, double local) {
     Node* n = t.target.get();
     if (!n || t.broken) return;
     const double progress = t.duration > 0 ? std::clamp(local / t.duration, 0.0, 1.0) : 1.0;
+    if (t.numbers > 0) {
+        // The blend interpolate_value makes, on plain numbers.
+        double v[4];
+        if (progress >= 1.0) {
+            std::copy(t.to_numbers, t.to_numbers + t.numbers, v);
+        } else {
+            const double e = ease_value(t.trans, t.ease, progress);
+            for (int i = 0; i < t.numbers; ++i) v[i] = t.from_numbers[i] + (t.to_numbers[i] - t.from_numbers[i]) * e;
+        }
+        if (t.path.component >= 0) {
+            double whole[4];
+            t.path.info->get_numbers(*n, whole);
+            whole[t.path.component] = v[0];
+            t.path.info->set_numbers(*n, whole);
+        } else {
+            t.path.info->set_numbers(*n, v);
+        }
+        return;
+    }
     // The last frame lands exactly on the target value.
     Variant v = progress >= 1.0 ? t.to
                                 : interpolate_value(t.path.type(), t.from, t.to, ease_value(t.trans, t.ease, progress));

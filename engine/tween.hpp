@@ -71,6 +71,9 @@ private:
         std::string property;
         PropertyPath path;
         Variant from, to;
+        // from and to as plain numbers when the property has them (see PropertyInfo::get_numbers).
+        int numbers = 0;
+        double from_numbers[4] = {}, to_numbers[4] = {};
         bool has_from = false;
         bool started = false;
         bool finished = false;

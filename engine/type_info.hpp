@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -20,6 +21,9 @@
 namespace rudoz {
 
 class Node;
+
+// The per-frame hooks of a node (see Node::frame_hooks).
+enum FrameHook : unsigned { FRAME_ENGINE = 1, FRAME_PROCESS = 2 };
 
 // How a property's value looks as a Variant; decides parsing and interpolation.
 enum class PropType { Bool, Int, Float, String, Vector2, Color, Variant };
@@ -36,6 +40,12 @@ struct PropertyInfo {
     // node as `set(node, value)` would, and answers the same; `value` must
     // outlive it.
     std::function<std::function<bool(Node&)>(const Variant& value)> prepare;
+    // The same value as plain numbers, for the per-frame writers (tweens,
+    // animation tracks) to go without a Variant: a number, x y, or r g b a.
+    // Only number, vector and colour properties made from a getter and a
+    // setter have them; empty otherwise.
+    std::function<void(const Node&, double*)> get_numbers;
+    std::function<void(Node&, const double*)> set_numbers;
 };
 struct SignalInfo {
     std::string name;
@@ -108,6 +118,16 @@ inline bool value_from_variant(const Variant& v, Vector2& out) { return from_var
 inline bool value_from_variant(const Variant& v, Color& out) { return from_variant(v, out); }
 inline bool value_from_variant(const Variant& v, Variant& out) { out = v; return true; }
 
+// A value of a number, vector or colour property as plain numbers, and back.
+inline void value_to_numbers(double v, double* out) { out[0] = v; }
+inline void value_to_numbers(Vector2 v, double* out) { out[0] = v.x, out[1] = v.y; }
+inline void value_to_numbers(const Color& v, double* out) { out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a; }
+inline void value_from_numbers(const double* in, double& out) { out = in[0]; }
+inline void value_from_numbers(const double* in, Vector2& out) { out = {in[0], in[1]}; }
+inline void value_from_numbers(const double* in, Color& out) { out = {in[0], in[1], in[2], in[3]}; }
+template <class V>
+constexpr bool has_numbers() { return std::is_same_v<V, double> || std::is_same_v<V, Vector2> || std::is_same_v<V, Color>; }
+
 template <class V> constexpr PropType prop_type_of() {
     if constexpr (std::is_same_v<V, bool>) return PropType::Bool;
     else if constexpr (std::is_integral_v<V>) return PropType::Int;
@@ -129,7 +149,7 @@ public:
     TypeBuilder& property(std::string name, R (T::*getter)() const, void (T::*setter)(P)) {
         using V = std::remove_cvref_t<R>;
         using Value = std::remove_cvref_t<P>;
-        info_.properties.push_back(PropertyInfo{
+        PropertyInfo info{
             std::move(name), detail::prop_type_of<V>(),
             [getter](const Node& n) { return detail::value_to_variant((static_cast<const T&>(n).*getter)()); },
             [setter](Node& n, const Variant& v) {
@@ -154,7 +174,19 @@ public:
                     (static_cast<T&>(n).*setter)(value);
                     return true;
                 };
-            }});
+            },
+            {}, {}};
+        if constexpr (detail::has_numbers<V>() && std::is_same_v<Value, V>) {
+            info.get_numbers = [getter](const Node& n, double* out) {
+                detail::value_to_numbers((static_cast<const T&>(n).*getter)(), out);
+            };
+            info.set_numbers = [setter](Node& n, const double* in) {
+                V value{};
+                detail::value_from_numbers(in, value);
+                (static_cast<T&>(n).*setter)(value);
+            };
+        }
+        info_.properties.push_back(std::move(info));
         return *this;
     }
     // A property with hand-written accessors.
@@ -166,7 +198,8 @@ public:
             [get, set](const Node& from, Node& to) { set(static_cast<T&>(to), get(static_cast<const T&>(from))); },
             [set](const Variant& v) -> std::function<bool(Node&)> {
                 return [set, &v](Node& n) { return set(static_cast<T&>(n), v); };
-            }});
+            },
+            {}, {}});
         return *this;
     }
     // The last property declared, copied and prepared by functions of its own
@@ -244,6 +277,15 @@ const TypeInfo& make_type(const char* name) {
     }
     return *info;
 }
+
+// Which of a node class's per-frame hooks (Node::engine_process, Node::process)
+// it overrides, from the types of their member pointers: a class that does not
+// override one names Node's.
+template <class EngineProcess, class Process>
+constexpr unsigned frame_hooks_of() {
+    using Plain = void (Node::*)(double);
+    return (std::is_same_v<EngineProcess, Plain> ? 0u : FRAME_ENGINE) | (std::is_same_v<Process, Plain> ? 0u : FRAME_PROCESS);
+}
 }  // namespace detail
 
 }  // namespace rudoz
@@ -260,5 +302,10 @@ public:                                                                         
     }                                                                                            \
     static const ::rudoz::TypeInfo* static_type_ptr() { return &static_type(); }                 \
     const ::rudoz::TypeInfo& type_info() const override { return static_type(); }                \
+    /* A subclass without a RUDOZ_NODE of its own may override either hook. */                   \
+    unsigned frame_hooks() const override {                                                      \
+        if (typeid(*this) != typeid(Self)) return ::rudoz::FRAME_ENGINE | ::rudoz::FRAME_PROCESS; \
+        return ::rudoz::detail::frame_hooks_of<decltype(&Self::engine_process), decltype(&Self::process)>(); \
+    }                                                                                            \
                                                                                                  \
 private:

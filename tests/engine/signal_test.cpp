@@ -109,3 +109,35 @@ TEST(Signal, HandlersMayConnectDisconnectAndDestroyTheEmitter) {
     raw->emit();  // must not touch freed memory (ASan checks)
     EXPECT_EQ(after, 1);
 }
+
+TEST(Signal, ASignalNeverConnectedAndItsFirstConnections) {
+    Signal<int> sig;
+    sig.emit(1);
+    EXPECT_EQ(sig.connection_count(), 0u);
+    EXPECT_FALSE(sig.is_connected(Connection{1}));
+    EXPECT_FALSE(sig.disconnect(Connection{1}));
+    sig.disconnect_all();
+    std::vector<int> seen;
+    // The first connection is made from inside an emit of another signal, and
+    // connects a third one from its own first call.
+    Signal<> outer;
+    Signal<int> third;
+    outer.connect([&] {
+        const Connection c = sig.connect([&](int v) {
+            seen.push_back(v);
+            third.once(nullptr, [&](int w) { seen.push_back(-w); });
+        });
+        EXPECT_TRUE(sig.is_connected(c));
+    });
+    outer.emit();
+    sig.emit(2);
+    sig.emit(3);
+    third.emit(4);
+    third.emit(5);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, -4, -4}));
+    EXPECT_EQ(sig.connection_count(), 1u);
+    EXPECT_EQ(third.connection_count(), 0u);
+    sig.disconnect_all();
+    sig.emit(6);
+    EXPECT_EQ(seen.size(), 4u);
+}
