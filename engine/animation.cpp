@@ -107,12 +107,75 @@ std::optional<Animation> animation_from_variant(const Variant& v, std::string& e
     return anim;
 }
 
+namespace {
+// A key's value as the plain numbers of a property of this type, as
+// normalize_value would read it; false where it would answer null.
+bool numbers_of(PropType type, const Variant& v, double* out) {
+    switch (type) {
+        case PropType::Float:
+            if (!v.is_number()) return false;
+            out[0] = v.as_float();
+            return true;
+        case PropType::Vector2: {
+            Vector2 p;
+            if (!from_variant(v, p)) return false;
+            out[0] = p.x, out[1] = p.y;
+            return true;
+        }
+        case PropType::Color: {
+            Color c;
+            if (!from_variant(v, c)) return false;
+            out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+// apply_track_value for a property that takes plain numbers: the same key or
+// blend, without Variants; false (nothing written) where a value is not of the
+// property's type, for the general path to handle as it does.
+bool apply_track_numbers(Node& target, const AnimationTrack& track, const PropertyPath& prop, double t) {
+    constexpr double EPSILON = 1e-9;
+    const auto& keys = track.keys;
+    const PropType type = prop.type();
+    double v[4];
+    if (t >= keys.back().time - EPSILON) {
+        if (!numbers_of(type, keys.back().value, v)) return false;
+    } else if (t > keys.front().time) {
+        size_t i = 0;
+        while (i + 1 < keys.size() && keys[i + 1].time <= t + EPSILON) ++i;
+        const auto& a = keys[i];
+        const auto& b = keys[i + 1];
+        if (!numbers_of(type, a.value, v)) return false;
+        double vb[4];
+        if (!track.discrete && b.time > a.time && t > a.time + EPSILON && numbers_of(type, b.value, vb)) {
+            const double e = ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time));
+            const int count = type == PropType::Float ? 1 : type == PropType::Vector2 ? 2 : 4;
+            for (int k = 0; k < count; ++k) v[k] = v[k] + (vb[k] - v[k]) * e;
+        }
+    } else if (!numbers_of(type, keys.front().value, v)) {
+        return false;
+    }
+    if (prop.component >= 0) {
+        double whole[4];
+        prop.info->get_numbers(target, whole);
+        whole[prop.component] = v[0];
+        prop.info->set_numbers(target, whole);
+    } else {
+        prop.info->set_numbers(target, v);
+    }
+    return true;
+}
+}  // namespace
+
 void apply_track_value(Node& target, const AnimationTrack& track, double t) {
     constexpr double EPSILON = 1e-9;
     if (track.keys.empty()) return;
     PropertyPath prop;
     std::string error;
     if (!resolve_property(target, track.property, prop, error)) return;
+    if (prop.info->get_numbers && prop.info->set_numbers && apply_track_numbers(target, track, prop, t)) return;
     const auto& keys = track.keys;
     const Variant* value = &keys.front().value;
     Variant blended;

@@ -48,6 +48,7 @@ void Timer::engine_process(double scaled_delta) {
     // Several cycles may end in one long frame (a high time scale): each one times out.
     // A hair of tolerance, so sixty 1/60 s frames make one second.
     constexpr double EPSILON = 1e-9;
+    if (time_left_ > EPSILON) return;  // most frames: still counting down
     NodeRef<Timer> self(this);
     for (int cycles = 0; self && running_ && time_left_ <= EPSILON; ++cycles) {
         if (cycles == MAX_CATCH_UP) {
