@@ -1,9 +1,11 @@
 #include "engine/value_file.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/log.hpp"
 
@@ -51,38 +53,65 @@ size_t utf8_sequence(std::string_view s, size_t i) {
 }
 
 // Printable ASCII other than the quote and the backslash goes out as it is.
-bool plain_byte(uint8_t c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; }
+constexpr std::array<bool, 256> PLAIN = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x7f; ++c) t[size_t(c)] = c != '"' && c != '\\';
+    return t;
+}();
+
+// Whether none of eight bytes needs a look of its own: all printable ASCII but
+// the quote and the backslash (word-wide tests for a byte below 0x20, a byte
+// equal to one of three, a byte past 0x7f).
+bool plain_word(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t high = 0x8080808080808080ull;
+    auto has_zero = [](uint64_t x) { return ((x - ones) & ~x & high) != 0; };
+    if (w & high) return false;
+    if ((w - 0x20 * ones) & ~w & high) return false;
+    return !has_zero(w ^ (ones * '"')) && !has_zero(w ^ (ones * '\\')) && !has_zero(w ^ (ones * 0x7f));
+}
 
 void write_string(std::string& out, std::string_view s) {
+    out.reserve(out.size() + s.size() + 2);
     out += '"';
+    // Runs of plain bytes and whole UTF-8 sequences (nearly all of a save) are
+    // copied in one step.
+    size_t run = 0;
     for (size_t i = 0; i < s.size();) {
-        // Runs of plain bytes (nearly all of a save) are copied in one step.
-        size_t run = i;
-        while (run < s.size() && plain_byte(uint8_t(s[run]))) ++run;
-        if (run > i) {
-            out.append(s.data() + i, run - i);
-            i = run;
-            if (i == s.size()) break;
+        if (i + 8 <= s.size()) {
+            uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if (plain_word(w)) {
+                i += 8;
+                continue;
+            }
         }
-        uint8_t c = uint8_t(s[i]);
+        const uint8_t c = uint8_t(s[i]);
+        if (PLAIN[c]) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (size_t n = utf8_sequence(s, i)) {
+                i += n;
+                continue;
+            }
+        }
+        out.append(s.data() + run, i - run);
         switch (c) {
-        case '"': out += "\\\""; ++i; continue;
-        case '\\': out += "\\\\"; ++i; continue;
-        case '\n': out += "\\n"; ++i; continue;
-        case '\r': out += "\\r"; ++i; continue;
-        case '\t': out += "\\t"; ++i; continue;
-        default: break;
-        }
-        size_t n = (c < 0x20 || c == 0x7f) ? 0 : utf8_sequence(s, i);
-        if (n == 0) {
+        case '"': out.append("\\\"", 2); break;
+        case '\\': out.append("\\\\", 2); break;
+        case '\n': out.append("\\n", 2); break;
+        case '\r': out.append("\\r", 2); break;
+        case '\t': out.append("\\t", 2); break;
+        default: {
             const char escaped[4] = {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
             out.append(escaped, 4);
-            ++i;
-        } else {
-            out.append(s.data() + i, n);
-            i += n;
         }
+        }
+        run = ++i;
     }
+    out.append(s.data() + run, s.size() - run);
     out += '"';
 }
 
@@ -114,111 +143,6 @@ void write_float(std::string& out, double d) {
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out.append(".0", 2);
 }
-
-bool is_container(const Variant& v) { return v.is_array() || v.is_dict(); }
-
-class Writer {
-public:
-    std::string out;
-    std::string error;
-
-    bool value(const Variant& v, int depth, int indent) {
-        if (depth > VALUE_FILE_MAX_DEPTH) {
-            error = "nesting deeper than " + std::to_string(VALUE_FILE_MAX_DEPTH) + " levels";
-            return false;
-        }
-        switch (v.type()) {
-        case Variant::Type::Null: out += "null"; return true;
-        case Variant::Type::Bool: out += v.as_bool() ? "true" : "false"; return true;
-        case Variant::Type::Int: write_int(out, v.as_int()); return true;
-        case Variant::Type::Float: write_float(out, v.as_float()); return true;
-        case Variant::Type::String: write_string(out, v.str()); return true;
-        case Variant::Type::Resource:
-            if (!is_safe_resource_path(v.resource()->path)) {
-                error = "unsafe resource path \"" + v.resource()->path + "\"";
-                return false;
-            }
-            out += "resource ";
-            write_string(out, v.resource()->path);
-            return true;
-        case Variant::Type::Array: return array(v.arr(), depth, indent);
-        case Variant::Type::Dictionary: return dictionary(v.dict(), depth, indent);
-        }
-        return false;
-    }
-
-private:
-    void key(const Key& k) {
-        if (k.is_int()) write_int(out, k.as_int());
-        else write_string(out, k.as_string());
-    }
-
-    void newline(int indent) {
-        out += '\n';
-        out.append(size_t(indent) * 2, ' ');
-    }
-
-    // Short containers of plain values (and empty containers) stay on one line,
-    // so an item record reads as [100, "barbecue", {}].
-    template <class Items, class Each>
-    bool container(const Items& items, char open, char close, int depth, int indent, Each each) {
-        bool flat = true;
-        for (const auto& item : items) {
-            if (is_container(item_value(item)) && item_value(item).size() > 0) flat = false;
-        }
-        size_t start = out.size();
-        out += open;
-        if (flat) {
-            bool first = true;
-            for (const auto& item : items) {
-                if (!first) out += ", ";
-                first = false;
-                if (!each(item, depth + 1, indent)) return false;
-            }
-            out += close;
-            if (out.size() - start <= INLINE_WIDTH) return true;
-            out.resize(start);
-            out += open;
-        }
-        bool first = true;
-        for (const auto& item : items) {
-            if (!first) out += ',';
-            first = false;
-            newline(indent + 1);
-            if (!each(item, depth + 1, indent + 1)) return false;
-        }
-        newline(indent);
-        out += close;
-        return true;
-    }
-
-    static const Variant& item_value(const Variant& v) { return v; }
-    static const Variant& item_value(const Dictionary::Entry& e) { return e.second; }
-    static const Variant& item_value(const ValueFileEntry& e) { return *e.second; }
-
-    bool array(const Array& a, int depth, int indent) {
-        return container(a, '[', ']', depth, indent,
-                         [&](const Variant& v, int d, int i) { return value(v, d, i); });
-    }
-
-    bool dictionary(const Dictionary& dict, int depth, int indent) {
-        return container(dict, '{', '}', depth, indent, [&](const Dictionary::Entry& e, int d, int i) {
-            key(e.first);
-            out.append(": ", 2);
-            return value(e.second, d, i);
-        });
-    }
-
-public:
-    // The top-level dictionary of borrowed sections, laid out as `dictionary` lays one out.
-    bool sections(std::span<const ValueFileEntry> entries) {
-        return container(entries, '{', '}', 1, 0, [&](const ValueFileEntry& e, int d, int i) {
-            write_string(out, e.first);
-            out.append(": ", 2);
-            return value(*e.second, d, i);
-        });
-    }
-};
 
 class Reader {
 public:
@@ -574,31 +498,328 @@ namespace {
 // a dozen times over.
 constexpr size_t FIRST_RESERVE = 64u << 10;
 
-template <class WriteBody>
-std::optional<std::string> write_file(std::string* error, WriteBody body) {
-    Writer w;
-    w.out.reserve(FIRST_RESERVE);
-    w.out.append(VALUE_FILE_MAGIC);
-    w.out += ' ';
-    write_int(w.out, VALUE_FILE_VERSION);
-    w.out += '\n';
-    if (!body(w)) {
-        if (error) *error = w.error;
-        else log_error("cannot store the value: " + w.error);
-        return std::nullopt;
+// Exactly the same value, as far as its text goes: floats by their bits and
+// dictionaries in key order (Variant's == answers neither).
+bool identical(const Variant& a, const Variant& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+    case Variant::Type::Null: return true;
+    case Variant::Type::Bool: return a.as_bool() == b.as_bool();
+    case Variant::Type::Int: return a.as_int() == b.as_int();
+    case Variant::Type::Float: return bits_of(a.as_float()) == bits_of(b.as_float());
+    case Variant::Type::String: return a.str() == b.str();
+    case Variant::Type::Resource: return a.resource()->path == b.resource()->path;
+    case Variant::Type::Array: {
+        const Array& x = a.arr();
+        const Array& y = b.arr();
+        if (x.size() != y.size()) return false;
+        for (size_t i = 0; i < x.size(); ++i)
+            if (!identical(x[i], y[i])) return false;
+        return true;
     }
-    w.out += '\n';
-    return std::move(w.out);
+    case Variant::Type::Dictionary: {
+        const Dictionary& x = a.dict();
+        const Dictionary& y = b.dict();
+        if (x.size() != y.size()) return false;
+        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+            if (!(i->first == j->first) || !identical(i->second, j->second)) return false;
+        return true;
+    }
+    }
+    return false;
+}
+
+// Whether a container surely goes on lines of its own: it holds a container
+// that is not empty, or its one-line text could not be short enough even if
+// no byte needed escaping.
+const Variant& entry_value(const Variant& v) { return v; }
+const Variant& entry_value(const Dictionary::Entry& e) { return e.second; }
+size_t key_width(const Variant&) { return 0; }
+size_t key_width(const Dictionary::Entry& e) { return (e.first.is_int() ? 1 : e.first.as_string().size() + 2) + 2; }
+
+template <class Items>
+bool surely_spread(const Items& items) {
+    if (items.empty()) return false;
+    size_t width = 2 + 2 * (items.size() - 1);
+    for (const auto& item : items) {
+        const Variant& x = entry_value(item);
+        width += key_width(item);
+        switch (x.type()) {
+        case Variant::Type::Array:
+        case Variant::Type::Dictionary:
+            if (x.size() > 0) return true;
+            width += 2;
+            break;
+        case Variant::Type::String: width += x.str().size() + 2; break;
+        case Variant::Type::Resource: width += x.resource()->path.size() + 11; break;
+        default: width += 1; break;
+        }
+        if (width > INLINE_WIDTH) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-std::optional<std::string> write_value_file(const Variant& value, std::string* error) {
-    return write_file(error, [&](Writer& w) { return w.value(value, 1, 0); });
+ValueFileWriter::ValueFileWriter() {
+    out_.reserve(FIRST_RESERVE);
+    out_.append(VALUE_FILE_MAGIC);
+    out_ += ' ';
+    write_int(out_, VALUE_FILE_VERSION);
+    out_ += '\n';
 }
 
-std::optional<std::string> write_value_file(std::span<const ValueFileEntry> sections, std::string* error) {
-    return write_file(error, [&](Writer& w) { return w.sections(sections); });
+void ValueFileWriter::fail(std::string why) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = std::move(why);
+}
+
+void ValueFileWriter::newline(size_t level) {
+    out_ += '\n';
+    out_.append(level * 2, ' ');
+}
+
+// Short containers of plain values (and empty containers) stay on one line,
+// so an item record reads as [100, "barbecue", {}]; any other goes on lines
+// of its own, an entry a line. A container is begun on one line and spread
+// once it is known not to fit there: when it gets an entry that is a container
+// with entries, or grows past the width. Until then its entries are plain
+// values whose text does not depend on the line they are on, so spreading it
+// only moves them.
+void ValueFileWriter::spread(size_t frame) {
+    Frame& f = frames_[frame];
+    const size_t base = f.start + 1;
+    scratch_.assign(out_, base);
+    out_.resize(base);
+    const size_t n = items_.size() - f.first_item;
+    for (size_t j = 0; j < n; ++j) {
+        const size_t from = items_[f.first_item + j] - base;
+        const size_t to = j + 1 < n ? items_[f.first_item + j + 1] - base - 2 : scratch_.size();
+        if (j > 0) out_ += ',';
+        newline(frame + 1);
+        out_.append(scratch_, from, to - from);
+    }
+    items_.resize(f.first_item);
+    f.one_line = false;
+}
+
+void ValueFileWriter::begin_item() {
+    Frame& f = frames_.back();
+    if (f.count == 0) {
+        // The first entry: a one-line container around this one cannot stay so.
+        if (frames_.size() >= 2 && frames_[frames_.size() - 2].one_line) {
+            spread(frames_.size() - 2);
+            f.start = out_.size() - 1;
+            f.first_item = items_.size();
+        }
+    } else {
+        if (f.one_line && out_.size() - f.start + 1 > INLINE_WIDTH) spread(frames_.size() - 1);
+        if (f.one_line) out_.append(", ", 2);
+        else out_ += ',';
+    }
+    if (f.one_line) items_.push_back(out_.size());
+    else newline(frames_.size());
+    ++f.count;
+}
+
+bool ValueFileWriter::begin_value() {
+    if (failed_) return false;
+    if (finished_) {
+        fail("a value after the text was finished");
+        return false;
+    }
+    if (frames_.empty()) {
+        if (written_) {
+            fail("a second value at the top level");
+            return false;
+        }
+        written_ = true;
+        return true;
+    }
+    Frame& f = frames_.back();
+    if (f.dict) {
+        if (!f.keyed) {
+            fail("a value in a dictionary without its key");
+            return false;
+        }
+        f.keyed = false;
+    } else if (item_begun_) {
+        item_begun_ = false;
+    } else {
+        begin_item();
+    }
+    if (frames_.size() + 1 > size_t(VALUE_FILE_MAX_DEPTH)) {
+        fail("nesting deeper than " + std::to_string(VALUE_FILE_MAX_DEPTH) + " levels");
+        return false;
+    }
+    return true;
+}
+
+void ValueFileWriter::open(char open, char close, bool dict, bool spread) {
+    if (!begin_value()) return;
+    frames_.push_back(Frame{out_.size(), items_.size(), 0, close, dict, !spread});
+    out_ += open;
+}
+
+void ValueFileWriter::end() {
+    if (failed_) return;
+    if (frames_.empty()) return fail("an end without a container");
+    Frame& f = frames_.back();
+    if (f.keyed) return fail("a key without its value");
+    const size_t level = frames_.size() - 1;
+    if (f.count == 0) {
+        out_ += f.close;
+    } else if (f.one_line && out_.size() + 1 - f.start <= INLINE_WIDTH) {
+        out_ += f.close;
+        items_.resize(f.first_item);
+    } else {
+        if (f.one_line) spread(level);
+        newline(level);
+        out_ += f.close;
+    }
+    frames_.pop_back();
+}
+
+void ValueFileWriter::write_key(const Key& k) {
+    if (k.is_int()) write_int(out_, k.as_int());
+    else write_string(out_, k.as_string());
+    out_.append(": ", 2);
+    frames_.back().keyed = true;
+}
+
+void ValueFileWriter::key(std::string_view k) {
+    if (failed_) return;
+    if (frames_.empty() || !frames_.back().dict) return fail("a key outside a dictionary");
+    if (frames_.back().keyed) return fail("a key without its value");
+    begin_item();
+    write_string(out_, k);
+    out_.append(": ", 2);
+    frames_.back().keyed = true;
+}
+
+void ValueFileWriter::key(int64_t k) {
+    if (failed_) return;
+    if (frames_.empty() || !frames_.back().dict) return fail("a key outside a dictionary");
+    if (frames_.back().keyed) return fail("a key without its value");
+    begin_item();
+    write_key(Key(k));
+}
+
+void ValueFileWriter::null() {
+    if (begin_value()) out_.append("null", 4);
+}
+
+void ValueFileWriter::boolean(bool b) {
+    if (begin_value()) out_ += b ? "true" : "false";
+}
+
+void ValueFileWriter::integer(int64_t i) {
+    if (begin_value()) write_int(out_, i);
+}
+
+void ValueFileWriter::number(double d) {
+    if (begin_value()) write_float(out_, d);
+}
+
+void ValueFileWriter::string(std::string_view s) {
+    if (begin_value()) write_string(out_, s);
+}
+
+void ValueFileWriter::resource(std::string_view path) {
+    if (failed_) return;
+    if (!is_safe_resource_path(path)) return fail("unsafe resource path \"" + std::string(path) + "\"");
+    if (!begin_value()) return;
+    out_.append("resource ", 9);
+    write_string(out_, path);
+}
+
+void ValueFileWriter::walk(const Variant& v) {
+    switch (v.type()) {
+    case Variant::Type::Null: null(); return;
+    case Variant::Type::Bool: boolean(v.as_bool()); return;
+    case Variant::Type::Int: integer(v.as_int()); return;
+    case Variant::Type::Float: number(v.as_float()); return;
+    case Variant::Type::String: string(v.str()); return;
+    case Variant::Type::Resource: resource(v.resource()->path); return;
+    case Variant::Type::Array: walk_items(v.arr(), nullptr); return;
+    case Variant::Type::Dictionary: walk_items(v.dict(), nullptr); return;
+    }
+}
+
+template <class Items>
+void ValueFileWriter::walk_items(const Items& items, ValueTextCache* cache) {
+    constexpr bool dict = std::is_same_v<Items, Dictionary>;
+    const bool spread = surely_spread(items);
+    open(dict ? '{' : '[', dict ? '}' : ']', dict, spread);
+    if (failed_) return;
+    // Entries are remembered only where their text cannot depend on the
+    // entries around them: in a container on lines of its own.
+    if (cache && spread) {
+        if (cache->level_ != frames_.size()) cache->clear();
+        cache->level_ = frames_.size();
+        if (cache->entries_.size() > items.size()) cache->entries_.resize(items.size());
+    } else {
+        cache = nullptr;
+    }
+    size_t i = 0;
+    for (const auto& item : items) {
+        if (failed_) return;
+        const Variant& x = entry_value(item);
+        Key k = Key(int64_t(i));
+        if constexpr (dict) k = item.first;
+        if (cache && i < cache->entries_.size()) {
+            ValueTextCache::Entry& e = cache->entries_[i];
+            if (e.key == k && identical(e.value, x)) {
+                begin_item();
+                out_ += e.text;
+                ++i;
+                continue;
+            }
+        }
+        begin_item();
+        const size_t from = out_.size();
+        if constexpr (dict) write_key(k);
+        else item_begun_ = true;
+        walk(x);
+        if (cache && !failed_) {
+            ValueTextCache::Entry fresh{std::move(k), x, out_.substr(from)};
+            if (i < cache->entries_.size()) cache->entries_[i] = std::move(fresh);
+            else cache->entries_.push_back(std::move(fresh));
+        }
+        ++i;
+    }
+    end();
+}
+
+void ValueFileWriter::value(const Variant& v) { walk(v); }
+
+void ValueFileWriter::value(const Dictionary& d) { walk_items(d, nullptr); }
+
+void ValueFileWriter::value(const Variant& v, ValueTextCache& cache) {
+    if (v.is_array()) walk_items(v.arr(), &cache);
+    else if (v.is_dict()) walk_items(v.dict(), &cache);
+    else walk(v);
+}
+
+std::optional<std::string> ValueFileWriter::finish(std::string* error) {
+    if (!failed_ && finished_) fail("the text was finished already");
+    if (!failed_ && !frames_.empty()) fail("a container left open");
+    if (!failed_ && !written_) fail("no value");
+    finished_ = true;
+    if (failed_) {
+        if (error) *error = error_;
+        else log_error("cannot store the value: " + error_);
+        return std::nullopt;
+    }
+    out_ += '\n';
+    return std::move(out_);
+}
+
+std::optional<std::string> write_value_file(const Variant& value, std::string* error) {
+    ValueFileWriter w;
+    w.value(value);
+    return w.finish(error);
 }
 
 ValueFileRead read_value_file(std::string_view text) { return Reader(text).run(); }

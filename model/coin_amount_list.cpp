@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "engine/value_file.hpp"
 
 namespace rudoz {
 
@@ -58,6 +59,15 @@ Variant CoinAmountList::to_variant() const {
     Dictionary d;
     for (const auto& [amount, id] : entries_) d.set(Key(amount), Variant(std::string(item_code(id))));
     return Variant(std::move(d));
+}
+
+void CoinAmountList::write(ValueFileWriter& out) const {
+    out.begin_dict();
+    for (const auto& [amount, id] : entries_) {
+        out.key(amount);
+        out.string(item_code(id));
+    }
+    out.end();
 }
 
 CoinAmountList CoinAmountList::from_variant(const Variant& v) {

@@ -12,6 +12,8 @@
 
 namespace rudoz {
 
+class ValueFileWriter;
+
 class CoinAmountList {
 public:
     const std::vector<std::pair<int64_t, ItemId>>& entries() const { return entries_; }
@@ -30,6 +32,8 @@ public:
 
     // {amount: code, ...}; saved as "dynamic_list".
     Variant to_variant() const;
+    // The same dictionary written straight into a file's text.
+    void write(ValueFileWriter& out) const;
     // Entries whose key is no whole number or whose code is unknown are logged and left out.
     static CoinAmountList from_variant(const Variant& v);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "engine/value_file.hpp"
 
 namespace rudoz {
 
@@ -12,6 +13,16 @@ Variant MeterRecord::to_variant() const {
     RUDOZ_METER_FIELDS(RUDOZ_METER_SET)
 #undef RUDOZ_METER_SET
     return Variant(std::move(d));
+}
+
+void MeterRecord::write(ValueFileWriter& out) const {
+    out.begin_dict();
+#define RUDOZ_METER_WRITE(name) \
+    out.key(#name);             \
+    out.integer(name);
+    RUDOZ_METER_FIELDS(RUDOZ_METER_WRITE)
+#undef RUDOZ_METER_WRITE
+    out.end();
 }
 
 MeterRecord MeterRecord::from_variant(const Variant& v, const MeterRecord& base) {

@@ -7,6 +7,8 @@
 
 namespace rudoz {
 
+class ValueFileWriter;
+
 // name, in key order
 // clang-format off
 #define RUDOZ_METER_FIELDS(X)                                                                       \
@@ -23,6 +25,8 @@ struct MeterRecord {
 #undef RUDOZ_METER_MEMBER
 
     Variant to_variant() const;
+    // The same dictionary written straight into a file's text.
+    void write(ValueFileWriter& out) const;
     // Keys missing from a saved record keep the values of `base`; values are
     // read as whole numbers.
     static MeterRecord from_variant(const Variant& v, const MeterRecord& base);

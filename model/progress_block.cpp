@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/log.hpp"
+#include "engine/value_file.hpp"
 #include "model/coin_amount_list.hpp"
 #include "model/difficulty.hpp"
 #include "model/digest.hpp"
@@ -87,6 +88,27 @@ Variant Progression::get_data() const {
     d.set("other_data", other_data);
     d.set("cloner_queue", cloner_queue);
     return Variant(std::move(d));
+}
+
+void Progression::write_data(ValueFileWriter& out) const {
+    out.begin_dict();
+    out.key("value");
+    out.number(value);
+    out.key("tier");
+    out.string(tier);
+    out.key("notes");
+    out.value(notes, notes_text_);
+    out.key("day");
+    out.integer(DAY);
+    out.key("dayval");
+    out.integer(DAY_VAL);
+    out.key("darray");
+    out.value(darray);
+    out.key("other_data");
+    out.value(other_data, other_data_text_);
+    out.key("cloner_queue");
+    out.value(cloner_queue);
+    out.end();
 }
 
 void Progression::sync_data(const Variant& block) {

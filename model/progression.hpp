@@ -10,6 +10,7 @@
 
 #include "engine/node.hpp"
 #include "engine/timer.hpp"
+#include "engine/value_file.hpp"
 #include "engine/variant.hpp"
 #include "model/difficulty.hpp"
 #include "model/routes.hpp"
@@ -112,6 +113,9 @@ public:
 
     // The progress block, saved as "progress".
     Variant get_data() const;
+    // The same block written straight into a save's text, the notes and the
+    // progress facts copied from their text of the last save where unchanged.
+    void write_data(ValueFileWriter& out) const;
     void sync_data(const Variant& block);
     Variant reset_data() const;
 
@@ -129,6 +133,8 @@ private:
         std::string form;
         difficulty::DayCost cost;
     } curve_cache_;
+    mutable ValueTextCache notes_text_;
+    mutable ValueTextCache other_data_text_;
     Model& model_;
     Timer* day_timer_;
     Timer* anti_disrupt_;

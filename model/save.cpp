@@ -67,46 +67,53 @@ std::string Save::get_save_path() const { return files_.path_of(save_name).strin
 
 std::string Save::timestamp() { return timestamp_text(std::time(nullptr)); }
 
-void Save::with_sections(const std::function<void(std::span<const ValueFileEntry>)>& use) const {
+Variant Save::save_record() const {
     const Digest& digest = model_.digest();
     const Transform& transform = model_.transform();
     const Vender& vender = model_.vender();
-    const Variant digest_data = digest.data.to_variant();
-    const Variant queue_data = digest.queue_to_variant();
-    const Variant form_counter = transform.form_counter.to_variant();
-    const Variant current_form = transform.current_form;
-    const Variant npc_counter = transform.npc_counter;
-    const Variant npc_curr_form = transform.npc_curr_form;
-    const Variant dynamic_list = vender.dynamiclist.to_variant();
-    const Variant foodcount_perday = vender.foodcount_to_variant();
-    const Variant progress = model_.progression().get_data();
-    const Variant time = timestamp();
-    const ValueFileEntry sections[] = {{"digest_data", &digest_data},
-                                       {"queue_data", &queue_data},
-                                       {"form_counter", &form_counter},
-                                       {"current_form", &current_form},
-                                       {"npc_counter", &npc_counter},
-                                       {"npc_curr_form", &npc_curr_form},
-                                       {"dynamic_list", &dynamic_list},
-                                       {"foodcount_perday", &foodcount_perday},
-                                       {"progress", &progress},
-                                       {"main", &model_.globals().game_data},
-                                       {"time", &time}};
-    use(sections);
+    return Dictionary{{"digest_data", digest.data.to_variant()},
+                      {"queue_data", digest.queue_to_variant()},
+                      {"form_counter", transform.form_counter.to_variant()},
+                      {"current_form", transform.current_form},
+                      {"npc_counter", transform.npc_counter},
+                      {"npc_curr_form", transform.npc_curr_form},
+                      {"dynamic_list", vender.dynamiclist.to_variant()},
+                      {"foodcount_perday", vender.foodcount_to_variant()},
+                      {"progress", model_.progression().get_data()},
+                      {"main", model_.globals().game_data},
+                      {"time", timestamp()}};
 }
 
-Variant Save::save_record() const {
-    Dictionary record;
-    with_sections([&](std::span<const ValueFileEntry> sections) {
-        for (const auto& [key, value] : sections) record.set(std::string(key), *value);
-    });
-    return record;
-}
-
-bool Save::write_record(std::string_view title) const {
-    bool written = false;
-    with_sections([&](std::span<const ValueFileEntry> sections) { written = files_.game_save(title, sections); });
-    return written;
+bool Save::write_record(std::string_view title) {
+    const Digest& digest = model_.digest();
+    const Transform& transform = model_.transform();
+    const Vender& vender = model_.vender();
+    ValueFileWriter out;
+    out.begin_dict();
+    out.key("digest_data");
+    digest.data.write(out);
+    out.key("queue_data");
+    out.value(digest.queue_to_variant());
+    out.key("form_counter");
+    out.value(transform.form_counter.to_variant());
+    out.key("current_form");
+    out.string(transform.current_form);
+    out.key("npc_counter");
+    out.value(transform.npc_counter);
+    out.key("npc_curr_form");
+    out.value(transform.npc_curr_form);
+    out.key("dynamic_list");
+    vender.dynamiclist.write(out);
+    out.key("foodcount_perday");
+    out.value(vender.foodcount_to_variant());
+    out.key("progress");
+    model_.progression().write_data(out);
+    out.key("main");
+    out.value(model_.globals().game_data, main_text_);
+    out.key("time");
+    out.string(timestamp());
+    out.end();
+    return files_.game_save(title, out);
 }
 
 bool Save::update_save(bool reset) {

@@ -8,7 +8,6 @@
 // that lacks a section Continue needs, is logged once, kept aside as damaged and
 // treated as no save, and the running game is left exactly as it was.
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -92,11 +91,11 @@ public:
     std::string continue_location();
 
 private:
-    // Writes the save record under `title`, the game record straight from Globals.
-    bool write_record(std::string_view title) const;
-    // Calls `use` with the save record's sections in key order: the rules'
-    // tables made fresh, the game record borrowed as it is.
-    void with_sections(const std::function<void(std::span<const ValueFileEntry>)>& use) const;
+    // Writes the save record under `title` straight from the rules singletons'
+    // own records: the text save_record() would have, without building it.
+    bool write_record(std::string_view title);
+    // The game record's entries as last saved, copied again where unchanged.
+    ValueTextCache main_text_;
 
     // Copies the value of one title over another when the source is there and whole.
     bool copy_title(std::string_view from, std::string_view to) const;

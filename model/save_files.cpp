@@ -15,9 +15,9 @@ bool SaveFiles::game_save(std::string_view title, const Variant& value) const {
     return store(title, text, error);
 }
 
-bool SaveFiles::game_save(std::string_view title, std::span<const ValueFileEntry> sections) const {
+bool SaveFiles::game_save(std::string_view title, ValueFileWriter& out) const {
     std::string error;
-    auto text = write_value_file(sections, &error);
+    auto text = out.finish(&error);
     return store(title, text, error);
 }
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,8 @@ public:
     // Stores the value under the title, replacing the old file only once the
     // new one is whole. False (logged, old file kept) when it could not be done.
     bool game_save(std::string_view title, const Variant& value) const;
-    // The same for a dictionary given as its sections, whose values stay where they are.
-    bool game_save(std::string_view title, std::span<const ValueFileEntry> sections) const;
+    // The same for a value written piece by piece: the text `out` finishes.
+    bool game_save(std::string_view title, ValueFileWriter& out) const;
 
     // Unreadable: there, but the game may not read it (permissions, say); it is
     // reported and left where it is, never moved or replaced on its own.

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "engine/log.hpp"
 #include "engine/rng.hpp"
@@ -59,6 +61,33 @@ Variant round_trip(const Variant& v) {
     auto r = read_value_file(*text);
     EXPECT_TRUE(r.value.has_value()) << r.fault.describe() << "\n" << *text;
     return r.value ? *r.value : Variant();
+}
+
+// Hands a value to the writer one piece at a time, through its scalar calls
+// rather than value(): containers are never known to spread in advance.
+void feed(ValueFileWriter& w, const Variant& v) {
+    switch (v.type()) {
+    case Variant::Type::Null: w.null(); return;
+    case Variant::Type::Bool: w.boolean(v.as_bool()); return;
+    case Variant::Type::Int: w.integer(v.as_int()); return;
+    case Variant::Type::Float: w.number(v.as_float()); return;
+    case Variant::Type::String: w.string(v.str()); return;
+    case Variant::Type::Resource: w.resource(v.resource()->path); return;
+    case Variant::Type::Array:
+        w.begin_array();
+        for (const Variant& x : v.arr()) feed(w, x);
+        w.end();
+        return;
+    case Variant::Type::Dictionary:
+        w.begin_dict();
+        for (const auto& [k, x] : v.dict()) {
+            if (k.is_int()) w.key(k.as_int());
+            else w.key(k.as_string());
+            feed(w, x);
+        }
+        w.end();
+        return;
+    }
 }
 
 std::string all_bytes() {
@@ -122,7 +151,9 @@ TEST(ValueFile, TextIsReadableAndStable) {
 // for the same value: the fixture is the text of a long game's record and of
 // awkward values as the format has always written them.
 TEST(ValueFile, TextIsByteForByteTheFixture) {
-    const Variant v = Dictionary{{"record", test_support::long_game_record()}, {"awkward", test_support::awkward_values()}};
+    const Variant v = Dictionary{{"record", test_support::long_game_record()},
+                                 {"awkward", test_support::awkward_values()},
+                                 {"layout", test_support::layout_values()}};
     std::ifstream in(std::filesystem::path(RUDOZ_SOURCE_ROOT) / "tests/engine/data/value_file_record.txt", std::ios::binary);
     ASSERT_TRUE(in) << "the fixture is missing";
     std::ostringstream read;
@@ -133,11 +164,176 @@ TEST(ValueFile, TextIsByteForByteTheFixture) {
     EXPECT_TRUE(*text == fixture) << "first difference at byte "
                                   << std::mismatch(text->begin(), text->end(), fixture.begin(), fixture.end()).first -
                                          text->begin();
-    // The fixture's borrowed-section form, as the save writes it, is the same text.
-    const Variant record = test_support::long_game_record();
-    std::vector<ValueFileEntry> sections;
-    for (const auto& [k, section] : record.dict()) sections.push_back({k.as_string(), &section});
-    EXPECT_EQ(write_value_file(sections), write_value_file(record));
+    // Written piece by piece, as the save writes its records, with every
+    // container begun on one line and spread by the writer, it is the same text.
+    ValueFileWriter pieces;
+    feed(pieces, v);
+    EXPECT_EQ(pieces.finish(), fixture);
+    // And the same again when the entries come from the text of a write before.
+    ValueTextCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        ValueFileWriter cached;
+        cached.value(v, cache);
+        EXPECT_EQ(cached.finish(), fixture) << "pass " << pass;
+    }
+    EXPECT_EQ(cache.size(), v.size());
+}
+
+namespace {
+
+double nan_with_payload(uint64_t payload) {
+    const uint64_t b = 0x7ff8000000000000ull | payload;
+    double d;
+    std::memcpy(&d, &b, 8);
+    return d;
+}
+
+// Shaped as the save's notes: a dictionary on lines of its own whose entries
+// are records of every kind of value.
+Variant note_records() {
+    Dictionary notes;
+    for (int i = 0; i < 6; ++i)
+        notes.set("n" + std::to_string(i),
+                  Dictionary{{"text", "line " + std::to_string(i) + "\nof a note"},
+                             {"seen", false},
+                             {"zero", 0.0},
+                             {"nan", nan_with_payload(0)},
+                             {"tags", Variant::array({1, "a"})},
+                             {"pic", ResourceRef{"notes/p"}},
+                             {"none", Variant()}});
+    notes.set(3, "an int key");
+    notes.set("plain", 12);
+    return notes;
+}
+
+// The same dictionary with one entry put elsewhere.
+Variant moved(const Variant& v, const Key& key, size_t to) {
+    std::vector<Dictionary::Entry> entries(v.dict().begin(), v.dict().end());
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+    Dictionary::Entry e = *it;
+    entries.erase(it);
+    entries.insert(entries.begin() + std::ptrdiff_t(to), e);
+    Dictionary out;
+    for (auto& [k, x] : entries) out.set(k, x);
+    return out;
+}
+
+}  // namespace
+
+// A write that copies entries from the text of an earlier one gives exactly the
+// text a fresh write gives, whatever changed in between.
+TEST(ValueFile, CachedEntriesAreCopiedOnlyWhenExactlyUnchanged) {
+    const Variant base = note_records();
+    using Change = std::function<void(Variant&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [](Variant&) {}},
+        {"a string's bytes", [](Variant& v) { v.edit("n2").set("text", "line 2\nof a nose"); }},
+        {"a string's length", [](Variant& v) { v.edit("n2").set("text", "line 2\nof a note!"); }},
+        {"a bool", [](Variant& v) { v.edit("n1").set("seen", true); }},
+        {"null to false", [](Variant& v) { v.edit("n1").set("none", false); }},
+        {"an int to the same float", [](Variant& v) { v.edit("n0").edit("tags").edit_arr()[0] = 1.0; }},
+        {"the sign of a zero", [](Variant& v) { v.edit("n4").set("zero", -0.0); }},
+        {"the payload of a NaN", [](Variant& v) { v.edit("n4").set("nan", nan_with_payload(5)); }},
+        {"a resource's path", [](Variant& v) { v.edit("n5").set("pic", ResourceRef{"notes/q"}); }},
+        {"a resource to its path as a string", [](Variant& v) { v.edit("n5").set("pic", "notes/p"); }},
+        {"the order of two keys", [](Variant& v) { v.set("n3", moved(v["n3"], "seen", 0)); }},
+        {"the order of two entries", [](Variant& v) { v = moved(v, "n4", 1); }},
+        {"an int key to a string key", [](Variant& v) {
+             v.edit_dict().erase(3);
+             v = moved((v.set("3", "an int key"), v), "3", 6);
+         }},
+        {"an entry added first", [](Variant& v) { v = moved((v.set("new", Dictionary{{"a", 1}}), v), "new", 0); }},
+        {"an entry added between", [](Variant& v) { v = moved((v.set("new", 7), v), "new", 3); }},
+        {"an entry added last", [](Variant& v) { v.set("new", Variant::array({Array{}})); }},
+        {"an entry removed", [](Variant& v) { v.edit_dict().erase("n2"); }},
+        {"the last entry removed", [](Variant& v) { v.edit_dict().erase("plain"); }},
+        {"an entry emptied", [](Variant& v) { v.set("n4", Dictionary{}); }},
+        {"a container inside emptied", [](Variant& v) { v.edit("n4").set("tags", Array{}); }},
+        {"a change deep inside", [](Variant& v) { v.edit("n5").edit("tags").edit_arr()[1] = Dictionary{{"d", Variant::array({Array{}})}}; }},
+        {"a record grown past one line", [](Variant& v) { v.set("plain", Variant::array({std::string(120, 'p')})); }},
+        {"the whole down to one line", [](Variant& v) { v = Dictionary{{"a", 1}}; }},
+        {"an array instead", [](Variant& v) { v = Variant::array({Dictionary{{"a", 1}}, 2}); }},
+        {"no container at all", [](Variant& v) { v = 5; }},
+    };
+    Variant cumulative = base;
+    ValueTextCache running;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Variant changed = base;
+        change(changed);
+        ValueTextCache cache;
+        for (const Variant* v : {&base, &std::as_const(changed), &base, &std::as_const(changed)}) {
+            ValueFileWriter w;
+            w.value(*v, cache);
+            EXPECT_EQ(w.finish(), write_value_file(*v));
+        }
+        // Changes piling up on one cache.
+        if (cumulative.is_dict() && cumulative.size() > 2) change(cumulative);
+        ValueFileWriter w;
+        w.value(cumulative, running);
+        EXPECT_EQ(w.finish(), write_value_file(cumulative));
+    }
+}
+
+// A cache only ever helps the container it is kept for, at the depth it was kept at.
+TEST(ValueFile, CacheUsedElsewhereWritesAfresh) {
+    const Variant notes = note_records();
+    Variant other = note_records();
+    other.edit("n0").set("text", "another");
+    ValueTextCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Variant* v : {&notes, &std::as_const(other)}) {
+            ValueFileWriter top;
+            top.value(*v, cache);
+            EXPECT_EQ(top.finish(), write_value_file(*v));
+            ValueFileWriter deeper;
+            deeper.begin_dict();
+            deeper.key("wrap");
+            deeper.begin_array();
+            deeper.value(*v, cache);
+            deeper.end();
+            deeper.end();
+            EXPECT_EQ(deeper.finish(), write_value_file(Dictionary{{"wrap", Variant::array({*v})}}));
+        }
+    }
+}
+
+// Handed its pieces out of order, the writer gives no text rather than a file
+// the reader would refuse.
+TEST(ValueFile, WriterMisusedGivesNoText) {
+    using Steps = std::function<void(ValueFileWriter&)>;
+    const std::pair<Steps, const char*> cases[] = {
+        {[](ValueFileWriter&) {}, "no value"},
+        {[](ValueFileWriter& w) { w.begin_dict(); }, "left open"},
+        {[](ValueFileWriter& w) { w.begin_dict(); w.integer(1); w.end(); }, "without its key"},
+        {[](ValueFileWriter& w) { w.begin_dict(); w.key("a"); w.end(); }, "a key without its value"},
+        {[](ValueFileWriter& w) { w.begin_dict(); w.key("a"); w.key("b"); w.null(); w.end(); }, "a key without its value"},
+        {[](ValueFileWriter& w) { w.begin_array(); w.key("a"); w.null(); w.end(); }, "a key outside a dictionary"},
+        {[](ValueFileWriter& w) { w.key(1); w.null(); }, "a key outside a dictionary"},
+        {[](ValueFileWriter& w) { w.null(); w.end(); }, "an end without a container"},
+        {[](ValueFileWriter& w) { w.null(); w.null(); }, "a second value"},
+        {[](ValueFileWriter& w) { w.begin_array(); w.resource("/etc/passwd"); w.end(); }, "unsafe resource path"},
+        {[](ValueFileWriter& w) {
+             for (int i = 0; i < VALUE_FILE_MAX_DEPTH; ++i) w.begin_array();
+             w.integer(1);
+             for (int i = 0; i < VALUE_FILE_MAX_DEPTH; ++i) w.end();
+         },
+         "nesting deeper than 64"},
+    };
+    for (const auto& [steps, fault] : cases) {
+        SCOPED_TRACE(fault);
+        ValueFileWriter w;
+        steps(w);
+        std::string error;
+        EXPECT_FALSE(w.finish(&error));
+        EXPECT_NE(error.find(fault), std::string::npos) << error;
+    }
+    // The deepest nesting allowed is written.
+    ValueFileWriter w;
+    for (int i = 0; i < VALUE_FILE_MAX_DEPTH - 1; ++i) w.begin_array();
+    w.integer(1);
+    for (int i = 0; i < VALUE_FILE_MAX_DEPTH - 1; ++i) w.end();
+    EXPECT_TRUE(w.finish());
 }
 
 TEST(ValueFile, RefusesDamagedInput) {

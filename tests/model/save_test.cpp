@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/log.hpp"
 #include "engine/value_file.hpp"
@@ -111,6 +112,66 @@ TEST_F(SaveTest, RecordHasTheElevenKeysInOrder) {
     EXPECT_EQ(keys_of(r), std::vector<std::string>(SAVE_RECORD_KEYS.begin(), SAVE_RECORD_KEYS.end()));
     EXPECT_EQ(r["main"], g.h.globals.game_data);
     EXPECT_EQ(g.save.get_save_path(), (tmp.path() / "wdata.dat").string());
+}
+
+// The save writes its records straight into the file and copies the text of
+// notes, progress facts and game-record entries from the save before where
+// they are unchanged; the file must still be, byte for byte, the text of the
+// save record, after a change to any section and the saves in between.
+TEST_F(SaveTest, FileIsTheRecordsTextWhateverChangedBetweenSaves) {
+    Game g(tmp.path());
+    g.play_a_while();
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(g.save.update_save());
+        const std::string file = read_file("wdata.dat");
+        auto read = read_value_file(file);
+        ASSERT_TRUE(read.value) << read.fault.describe();
+        Variant record = g.save.save_record();
+        record.set("time", (*read.value)["time"]);
+        EXPECT_EQ(file, *write_value_file(record));
+        ASSERT_TRUE(g.save.checkpoint_save());
+        EXPECT_EQ(read_file("checkpoint.dat").substr(0, file.rfind("\"time\"")), file.substr(0, file.rfind("\"time\"")));
+    };
+    Model& m = g.h.model;
+    using Change = std::function<void()>;
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [] {}},
+        {"digest_data", [&] { m.digest().data.hunger_val += 17; }},
+        {"queue_data", [&] { m.digest().add_queue(m.digest().make_entry("sushi", ResourceRef{"items/sushi"})); }},
+        {"form_counter", [&] { m.transform().update_health_levels("bloodshake"); }},
+        {"current_form", [&] { m.transform().current_form = "unhealthy"; }},
+        {"npc_counter", [&] { m.transform().npc_counter["youngboy"] = Dictionary{{"healthy", 4}, {"liquid", 1}}; }},
+        {"npc_curr_form", [&] { m.transform().npc_curr_form.set("youngboy", "liquid"); }},
+        {"dynamic_list", [&] { m.vender().dynamiclist.set(777, *find_item("sushi")); }},
+        {"foodcount_perday", [&] { m.vender().foodcount_perday.front().count += 1; }},
+        {"progress value and tier", [&] { m.progression().add_value(400); }},
+        {"a note added", [&] { m.progression().new_note("n2", std::string("it remembers\nyour \"name\"")); }},
+        {"a note seen", [&] { m.progression().notes.edit("n2").set("seen", true); }},
+        {"a note's text", [&] { m.progression().notes.edit("n1").set("text", "the machine hums by day"); }},
+        {"a note removed", [&] { m.progression().notes.edit_dict().erase("n1"); }},
+        {"day and second", [&] {
+             m.progression().DAY += 1;
+             m.progression().DAY_VAL = 0;
+         }},
+        {"darray", [&] { m.progression().darray.edit_dict().set("extra", 0.25); }},
+        {"other_data", [&] { m.progression().other_data.edit("notes").set(1, "a lore line rewritten"); }},
+        {"other_data added to", [&] { m.progression().other_data.set("seen_lines", Variant::array({1, 2})); }},
+        {"cloner_queue", [&] { m.progression().cloner_queue.set("job1", Dictionary{{"item", "ramen"}, {"val", 3}}); }},
+        {"main: wallet", [&] { m.globals().add_wallet(55); }},
+        {"main: an entry set to a float", [&] { m.globals().game_data.set("curr_loc", -0.0); }},
+        {"main: an entry back", [&] { m.globals().game_data.set("curr_loc", "game/main_scene"); }},
+        {"main: an entry removed", [&] { m.globals().game_data.edit_dict().erase("begging_box_available"); }},
+        {"main: an entry added", [&] { m.globals().game_data.set("zz_new", Dictionary{{"a", Array{}}}); }},
+        {"main: an item deep inside", [&] { m.globals().game_data.edit("inventory").edit_arr().push_back(m.vender().get_new_item("ramen")); }},
+        {"a new game", [&] { ASSERT_TRUE(g.save.update_save(true)); }},
+        {"the save loaded again", [&] { ASSERT_TRUE(g.save.continue_save()); }},
+        {"played on", [&] { g.h.seconds(5); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        check(what);
+    }
 }
 
 TEST_F(SaveTest, MidGameStateComesBackFieldByField) {

@@ -41,4 +41,39 @@ inline Variant awkward_values() {
                       {"item", Variant::array({100, "barbecue", Dictionary{{"day", 3}}})}};
 }
 
+// Containers at the edges of the one-line rule: one-line texts just under, at
+// and just over the width, by plain bytes and by escapes (where the bytes
+// alone would fit), by keys; plain values before and after a container with
+// entries; lines of empty containers; one-line containers inside spread ones
+// inside spread ones; nesting as deep as the format allows under two levels.
+inline Variant layout_values() {
+    Array widths;
+    for (size_t n = 96; n <= 105; ++n) {
+        widths.push_back(Variant::array({std::string(n - 4, 'x')}));
+        widths.push_back(Variant::array({int64_t(7), std::string(n - 9, 'y')}));
+        widths.push_back(Dictionary{{"k", std::string(n - 11, 'z')}});
+        widths.push_back(Dictionary{{int64_t(12), std::string(n - 16, 'w')}, {"e", Array{}}});
+    }
+    Array escapes{Variant::array({std::string(90, 'q') + "\n\n\n\n\n\""}),
+                  Variant::array({std::string(30, '\x01')}),
+                  Variant::array({std::string("\xe9\xa5\xbf") + std::string(93, 'a')}),
+                  Variant::array({std::string("\xe9\xa5\xbf") + std::string(94, 'a')}),
+                  Dictionary{{std::string(50, '"'), 1}},
+                  Variant::array({ResourceRef{"items/" + std::string(80, 'r')}})};
+    Array empties;
+    for (int i = 0; i < 40; ++i) empties.push_back(i % 2 ? Variant(Array{}) : Variant(Dictionary{}));
+    Variant deepest = 7;
+    for (int i = 0; i < 61; ++i) deepest = Variant::array({deepest});
+    return Dictionary{
+        {"widths", widths},
+        {"escapes", escapes},
+        {"empties", empties},
+        {"container_after_plain", Dictionary{{"a", 1}, {"b", "two"}, {"c", Dictionary{{"d", 4}}}, {"e", 5.5}}},
+        {"empty_then_full", Dictionary{{"a", 1}, {"e", Array{}}, {"f", Dictionary{}}, {"g", Variant::array({Array{}})}}},
+        {"long_first", Dictionary{{"text", std::string(150, 't')}, {"seen", false}, {"n", Variant()}}},
+        {"nested", Variant::array({1, Variant::array({2, Variant::array({3, Array{}})}), Dictionary{{"x", Array{}}}})},
+        {"deepest", deepest},
+    };
+}
+
 }  // namespace rudoz::test_support
