@@ -5,6 +5,7 @@
 #include "engine/easing.hpp"
 #include "engine/log.hpp"
 #include "engine/node_property.hpp"
+#include "engine/property_numbers.hpp"
 
 namespace rudoz {
 
@@ -151,20 +152,12 @@ bool apply_track_numbers(Node& target, const AnimationTrack& track, const Proper
         double vb[4];
         if (!track.discrete && b.time > a.time && t > a.time + EPSILON && numbers_of(type, b.value, vb)) {
             const double e = ease_value(track.trans, track.ease, (t - a.time) / (b.time - a.time));
-            const int count = type == PropType::Float ? 1 : type == PropType::Vector2 ? 2 : 4;
-            for (int k = 0; k < count; ++k) v[k] = v[k] + (vb[k] - v[k]) * e;
+            for (int k = 0; k < number_count(prop); ++k) v[k] = v[k] + (vb[k] - v[k]) * e;
         }
     } else if (!numbers_of(type, keys.front().value, v)) {
         return false;
     }
-    if (prop.component >= 0) {
-        double whole[4];
-        prop.info->get_numbers(target, whole);
-        whole[prop.component] = v[0];
-        prop.info->set_numbers(target, whole);
-    } else {
-        prop.info->set_numbers(target, v);
-    }
+    write_numbers(target, prop, v);
     return true;
 }
 }  // namespace
@@ -175,7 +168,7 @@ void apply_track_value(Node& target, const AnimationTrack& track, double t) {
     PropertyPath prop;
     std::string error;
     if (!resolve_property(target, track.property, prop, error)) return;
-    if (prop.info->get_numbers && prop.info->set_numbers && apply_track_numbers(target, track, prop, t)) return;
+    if (takes_numbers(prop) && apply_track_numbers(target, track, prop, t)) return;
     const auto& keys = track.keys;
     const Variant* value = &keys.front().value;
     Variant blended;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.hpp"
+#include "engine/property_numbers.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace rudoz {
@@ -134,9 +135,9 @@ void Tween::start_property(Tweener& t) {
         return;
     }
     t.to = std::move(to);
-    if (t.path.info->get_numbers && t.path.info->set_numbers) {
+    if (takes_numbers(t.path)) {
         // The same values as numbers: the frames then write them without a Variant.
-        const int count = t.path.component >= 0 || type == PropType::Float ? 1 : type == PropType::Vector2 ? 2 : 4;
+        const int count = number_count(t.path);
         for (int i = 0; i < count; ++i) {
             t.from_numbers[i] = count == 1 ? t.from.as_float() : t.from.at(size_t(i)).as_float();
             t.to_numbers[i] = count == 1 ? t.to.as_float() : t.to.at(size_t(i)).as_float();
@@ -158,14 +159,7 @@ void Tween::apply_property(Tweener& t, double local) {
             const double e = ease_value(t.trans, t.ease, progress);
             for (int i = 0; i < t.numbers; ++i) v[i] = t.from_numbers[i] + (t.to_numbers[i] - t.from_numbers[i]) * e;
         }
-        if (t.path.component >= 0) {
-            double whole[4];
-            t.path.info->get_numbers(*n, whole);
-            whole[t.path.component] = v[0];
-            t.path.info->set_numbers(*n, whole);
-        } else {
-            t.path.info->set_numbers(*n, v);
-        }
+        write_numbers(*n, t.path, v);
         return;
     }
     // The last frame lands exactly on the target value.
